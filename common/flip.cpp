@@ -1,0 +1,15 @@
+#include "common/flip.h"
+
+#include "qem/dxscene.h"
+
+int flipdue(float& lastflip, bool& started, float period) {
+  if (!started) {
+    started = true;
+    lastflip = static_cast<float>(dxscene::dxtime());
+  }
+  if (dxscene::dxtime() - lastflip > period) {
+    lastflip = static_cast<float>(dxscene::dxtime());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,7 @@
+// The flip timer of the trial, game and sample scenes: the first pass only starts it; after
+// that it is due, and restarts, once more than period clock units have passed.
+#pragma once
+
+// lastflip and started belong to the calling class and are shared by all its instances.
+// Returns 1 when a flip is due.
+int flipdue(float& lastflip, bool& started, float period);

@@ -1,0 +1,25 @@
+// The code that the trial scene and its variant, the game scene, share. Each class calls
+// these steps in its own order, with its own class-wide state.
+#pragma once
+
+#include "qem/dxscene.h"
+
+// Constructor: nparts 12, duration 20, the title "dossier" with the caption pointing at it.
+void trialtitle(dxscene& scene);
+// Constructor: into the simulation at delay 0.0 (passivate, then schedule), end(20.0),
+// composed 1.
+void trialschedule(dxscene& scene);
+// Constructor: the sub-scenes in parts 1, 2, 3, 4, 5 and 7 with their placements. A
+// sub-scene that the host does not have stays null.
+void trialparts(dxscene& scene);
+// _load: the scene in parts[10] of the registry entry "menu/dots", or null.
+dxscene* trialmenudots();
+// _render: menu dots, the turning knot, render_begin, the texture, the base render, the
+// caption line "NAME [selection]" when line is set, the title when title is set, render_end.
+// Returns the base render's value.
+int trialrender(dxscene& scene, dxscene* menudots, const char* name, bool line, bool title);
+// _restore: while selection is 2, raises the main scene's "flip" once per flipperiod.
+int trialrestore(dxscene& scene, float flipperiod, float& lastflip, bool& started);
+// handle: control + shift/down, control + "a" and the digits; anything else goes to the base
+// handler.
+int trialhandle(dxscene& scene, float& flipperiod, const char* kind, const char* value);

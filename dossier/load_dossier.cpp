@@ -1,0 +1,20 @@
+// The entry of qem-dossier: its registration table, one row after another.
+#include "dossier/load_dossier.h"
+
+#include "common/frame.h"
+#include "common/trial.h"
+#include "platform/winapi.h"
+#include "qem/scenes.h"
+
+extern "C" QEM_EXPORT int load_dossier() {
+  return loadentry("dossier", [] {
+    declarerow<dossiertry>("dossier/try", nullptr);
+    declarerow<dossier>("dossier", nullptr);
+    declarerow<party>("party/rundo", nullptr);
+    declarerow<display>("qem/display", nullptr);
+    declarerow<game>("qem/game", nullptr);
+    declarerow<dossier>("dossier/sample", nullptr);
+    declarerow<dossier>("dossier/0", nullptr);
+    declarerow<panorama>("dossier/1", nullptr);
+  });
+}

@@ -1,0 +1,139 @@
+#include "lumo/dvscene.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <typeinfo>
+
+#include "lumo/generator.h"
+#include "lumo/record.h"
+#include "lumo/simulation.h"
+
+namespace {
+
+struct registry {
+  std::vector<dvscene::declaration> declared;
+  textmap<dvscene*> first;   // the first non-null prototype of each name
+  dvscene* alive = nullptr;  // the most recently made scene; older ones follow
+  size_t population = 0;
+  unsigned long serial = 0;
+};
+
+registry& theregistry() {
+  static registry r;
+  return r;
+}
+
+}  // namespace
+
+simulation& dvscene::hostsimulation() {
+  static simulation s;
+  return s;
+}
+
+generator& dvscene::hostgenerator() {
+  static generator g;
+  return g;
+}
+
+dvscene::dvscene() {
+  registry& r = theregistry();
+  following = r.alive;
+  if (following) following->previous = this;
+  r.alive = this;
+  ++r.population;
+}
+
+dvscene::~dvscene() {
+  registry& r = theregistry();
+  if (previous) previous->following = following;
+  if (following) following->previous = previous;
+  if (r.alive == this) r.alive = following;
+  --r.population;
+}
+
+int dvscene::declare(const char* name, void* prototype, int /*flags*/) {
+  registry& r = theregistry();
+  const char* key = name ? name : "";
+  auto* scene = static_cast<dvscene*>(prototype);
+  r.declared.push_back({key, scene});
+  if (scene) {
+    if (!textfind(r.first, key)) r.first.emplace(key, scene);
+    scene->name(key);
+  }
+  if (recording()) {
+    std::string cls = scene ? classname(scene) : std::string();
+    record d{recordop::declare};
+    d.name = key;
+    d.text = scene ? cls.c_str() : nullptr;
+    emit(d);
+  }
+  return 1;
+}
+
+dvscene* dvscene::lookup(const char* name) {
+  dvscene** found = textfind(theregistry().first, name);
+  return found ? *found : nullptr;
+}
+
+const std::vector<dvscene::declaration>& dvscene::declarations() {
+  return theregistry().declared;
+}
+
+int dvscene::process(const char* text) {
+  if (!text) return 0;
+  int applied = 0;
+  const char* at = text;
+  while (*at) {
+    while (*at == ' ' || *at == '\t' || *at == '\n') ++at;
+    if (!*at) break;
+    // An item runs to the next blank outside double quotes.
+    const char* start = at;
+    bool quoted = false;
+    while (*at && (quoted || (*at != ' ' && *at != '\t' && *at != '\n'))) {
+      if (*at == '"') quoted = !quoted;
+      ++at;
+    }
+    std::string item(start, at);
+    size_t equals = item.find('=');
+    if (equals == 0) continue;  // an item without a name sets nothing
+    std::string key = item.substr(0, equals);
+    std::string value = equals == std::string::npos ? "1" : item.substr(equals + 1);
+    textstore(options.texts, key.c_str(), value.c_str());
+    ++applied;
+  }
+  return applied;
+}
+
+void dvscene::purge() {
+  registry& r = theregistry();
+  r.declared.clear();
+  r.first.clear();
+  hostsimulation().clear();
+  while (r.alive) delete r.alive;
+  r.serial = 0;
+}
+
+size_t dvscene::population() {
+  return theregistry().population;
+}
+
+const char* dvscene::label() {
+  if (tag.empty()) tag = classname(this) + "#" + std::to_string(++theregistry().serial);
+  return tag.c_str();
+}
+
+void dvscene::name(const char* text) {
+  if (tag.empty() && text && *text) tag = text;
+}
+
+std::string dvscene::classname(const dvscene* scene) {
+  if (!scene) return std::string();
+  const char* mangled = typeid(*scene).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string result = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  return result;
+}

@@ -1,0 +1,46 @@
+// The discrete-event simulation. The host runs it up to its clock before each frame.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/api.h"
+
+class event;
+
+class LUMO_API simulation {
+ public:
+  // Fires e once, delay time units from now (0.0: at the next run). An event has at most
+  // one pending firing; scheduling a pending event moves it. Returns 1.
+  int schedule(event* e, double delay);
+  // Cancels e's pending firing, if any; may be called from inside e's own operator().
+  // Returns 1 when a firing was cancelled, else 0.
+  int passivate(event* e);
+  // Fires, in order of (due time, order of scheduling), every event due at or before until,
+  // those scheduled meanwhile included, then sets the time to until. While an event fires,
+  // the time is its due time (never earlier than the time before the run). A run fires at
+  // most maxfirings events, so that events rescheduling themselves with delay 0.0 cannot
+  // hang the host. Returns the number fired.
+  int run(double until);
+  static constexpr int maxfirings = 100000;
+
+  double time() const { return now; }
+  void time(double t) { now = t; }
+  // Whether e waits in this simulation; due receives its firing time.
+  bool pending(const event* e, double* due = nullptr) const;
+  size_t size() const { return queue.size(); }
+  // Forgets every pending firing and sets the time to 0.
+  void clear();
+
+ private:
+  struct entry {
+    double due;
+    unsigned long long order;
+    event* what;
+  };
+  static bool later(const entry& a, const entry& b);
+  void remove(size_t index);
+  std::vector<entry> queue;  // a binary heap, earliest first
+  unsigned long long scheduled = 0;
+  double now = 0.0;
+};

@@ -1,0 +1,185 @@
+// dxscene: options, aliases, children, placement and time of one scene.
+#include "qem/dxscene.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+
+#include "qem/state.h"
+
+dxscene::dxscene()
+    : sim(&dvscene::hostsimulation()), gen(&dvscene::hostgenerator()), device(&thehost().device) {}
+
+dxscene::~dxscene() {
+  hoststate& h = thehost();
+  if (h.main == this) h.main = nullptr;
+}
+
+int dxscene::operator()() {
+  return 0;
+}
+int dxscene::_load() {
+  return init(device);
+}
+int dxscene::_restore() {
+  return 0;
+}
+int dxscene::handle(const char*, const char*) {
+  return 0;
+}
+
+dxscene* dxscene::create(const char* options) {
+  return instance(new dxscene(), options);
+}
+
+dxscene* dxscene::instance(dxscene* made, const char* options) {
+  if (!made) return nullptr;
+  made->process(options);
+  made->name(fm("%s#%d", label(), ++instances));
+  return made;
+}
+
+float dxscene::fraction() {
+  if (runlength <= 0.0) return 0.0f;
+  double elapsed = (now() - runstart) / runlength;
+  if (elapsed < 0.0) elapsed = 0.0;
+  if (elapsed > 1.0) elapsed = 1.0;
+  return static_cast<float>(elapsed);
+}
+
+int dxscene::next(int step) {
+  return slide += step;
+}
+
+const char* dxscene::opt(const char* name, const char* text) {
+  if (!text) {
+    const std::string* found = textfind(options.texts, name);
+    return found ? found->c_str() : nullptr;
+  }
+  if (!name) return nullptr;
+  return textstore(options.texts, name, text).c_str();
+}
+
+int dxscene::iopt(const char* name, int value) {
+  if (value == 0) {
+    const char* text = opt(name, nullptr);
+    return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
+  }
+  char decimal[16];
+  std::snprintf(decimal, sizeof decimal, "%d", value);
+  opt(name, decimal);
+  return value;
+}
+
+void* dxscene::popt(const char* name, void* pointer) {
+  if (!pointer) {
+    void** found = textfind(options.pointers, name);
+    return found ? *found : nullptr;
+  }
+  if (!name) return nullptr;
+  if (void** found = textfind(options.pointers, name)) {
+    *found = pointer;
+  } else {
+    options.pointers.emplace(name, pointer);
+  }
+  return pointer;
+}
+
+int dxscene::f3val(const char* name, float& x, float& y, float& z) {
+  x = y = z = 0.0f;
+  const char* text = opt(name, nullptr);
+  float a, b, c;
+  char close = '\0';
+  if (!text || std::sscanf(text, " <%f ,%f ,%f %c", &a, &b, &c, &close) != 4 || close != '>')
+    return 0;
+  x = a;
+  y = b;
+  z = c;
+  return 1;
+}
+
+const char* dxscene::eq(const char* key, const char* text) {
+  if (!text) {
+    const std::string* found = textfind(aliases, key);
+    return found ? found->c_str() : key;
+  }
+  if (!key) return nullptr;
+  return textstore(aliases, key, text).c_str();
+}
+
+dxscene* dxscene::sc(const char* name, dxscene* scene) {
+  if (!scene) {
+    if (auto* own = static_cast<dxscene*>(popt(name, nullptr))) return own;
+    return scr(name, nullptr);
+  }
+  popt(name, scene);
+  scene->name(name);
+  return scene;
+}
+
+// The registry holds dvscenes; every scene a plug-in or the host declares is a dxscene.
+dxscene* dxscene::scr(const char* name, dxscene*) {
+  return static_cast<dxscene*>(dvscene::lookup(name));
+}
+
+dxscene* dxscene::lst(const char* key, dxscene* scene) {
+  if (!scene) return children[key];
+  if (!key) return nullptr;
+  children.enter(key, scene);
+  scene->name(key);
+  return scene;
+}
+
+namespace {
+
+int reach(dxscene* scene, const char* options, int depth, std::unordered_set<dxscene*>& seen) {
+  if (!scene || !seen.insert(scene).second) return 0;
+  scene->process(options);
+  int reached = 1;
+  if (depth == 0) return reached;
+  int deeper = depth < 0 ? -1 : depth - 1;
+  for (dxscene* part : scene->parts) reached += reach(part, options, deeper, seen);
+  for (size_t i = 0; i < scene->children.size(); ++i)
+    reached += reach(scene->children.valueat(i), options, deeper, seen);
+  return reached;
+}
+
+}  // namespace
+
+int dxscene::propagate(const char* options, int depth) {
+  std::unordered_set<dxscene*> seen;
+  return reach(this, options, depth, seen);
+}
+
+int dxscene::exclude(int flag) {
+  return excluded = flag != 0;
+}
+
+void dxscene::translation(float x, float y, float z) {
+  place[0] = x;
+  place[1] = y;
+  place[2] = z;
+}
+
+void dxscene::scale(float x, float y, float z) {
+  size[0] = x;
+  size[1] = y;
+  size[2] = z;
+}
+
+void dxscene::rotation(float x, float y, float z, float angle) {
+  turn[0] = x;
+  turn[1] = y;
+  turn[2] = z;
+  turn[3] = angle;
+}
+
+void dxscene::interval(double start, double length) {
+  runstart = start;
+  runlength = length;
+}
+
+void dxscene::end(double t) {
+  interval(now(), t);
+}

@@ -1,0 +1,31 @@
+// The host's own controls: what the player (and a test) does around the scenes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/record.h"
+#include "qem/dxscene.h"
+
+class QEM_API host {
+ public:
+  // A fresh host: every scene deleted, no declarations, no pending events, clock 0, the
+  // generator seeded, no shared settings, textures or capture sources, Control released, an
+  // empty key line, no main scene, no listener; new text scenes "small", "large", "plain".
+  static void reset(uint64_t seed = 1);
+  // The host clock, which dxtime() and now() read. Setting it does not run the simulation.
+  static double clock();
+  static void clock(double t);
+  // Runs the simulation up to the clock: events fire at their own due times, and the
+  // simulation's time then stands at the clock. Returns the number of events fired.
+  static int run();
+  static IDirect3DDevice9* device();
+  // Registers a texture under name (replacing none: an existing one is returned).
+  static IDirect3DTexture9* texture(const char* name);
+  // Adds a capture source whose texture is the named texture; returns its index.
+  static int capture(const char* name);
+  // The shared settings, for dumps, sorted by name.
+  static std::vector<std::pair<std::string, int>> integers();
+  static std::vector<std::pair<std::string, std::string>> texts();
+};

@@ -1,0 +1,84 @@
+// Loading and drawing the scene graph: a scene's parts (where their switch is on) and its
+// children (where not excluded), each through its own virtual operation, each scene at most
+// once per pass.
+#include "lumo/record.h"
+#include "qem/state.h"
+
+namespace {
+
+// Counts a nested pass in and out, and starts a new pass when entered from outside.
+struct passguard {
+  int& depth;
+  passguard(int& d, unsigned long& pass, unsigned long& mark) : depth(d) {
+    if (depth++ == 0) mark = ++pass;
+  }
+  ~passguard() { --depth; }
+};
+
+template <class visit>
+void eachpartandchild(dxscene& scene, bool drawing, visit&& each) {
+  for (int i = 0; i < 12; ++i)
+    if (scene.parts[i] && (!drawing || scene.switches[i])) each(scene.parts[i]);
+  for (size_t i = 0; i < scene.children.size(); ++i) {
+    dxscene* child = scene.children.valueat(i);
+    if (child && (!drawing || !child->exclude())) each(child);
+  }
+}
+
+}  // namespace
+
+int dxscene::init(IDirect3DDevice9*) {
+  hoststate& h = thehost();
+  passguard guard(h.loaddepth, h.loadpass, loadedpass);
+  eachpartandchild(*this, false, [&](dxscene* s) {
+    if (s->loadedpass == h.loadpass) return;
+    s->loadedpass = h.loadpass;
+    s->_load();
+  });
+  return 0;
+}
+
+int dxscene::_render() {
+  hoststate& h = thehost();
+  passguard guard(h.drawdepth, h.drawpass, drawnpass);
+  if (recording()) {
+    record r{recordop::draw};
+    r.scene = label();
+    r.fx = opt("fx", nullptr);
+    if (!r.fx) r.fx = opt("effect", nullptr);
+    r.tx = opt("tx", nullptr);
+    r.translation = place;
+    r.scale = size;
+    r.rotation = turn;
+    emit(r);
+  }
+  eachpartandchild(*this, true, [&](dxscene* s) {
+    if (s->drawnpass == h.drawpass) return;
+    s->drawnpass = h.drawpass;
+    s->_render();
+  });
+  return 0;
+}
+
+int dxscene::render(IDirect3DDevice9* on, IDirect3DTexture9* with) {
+  if (on) on->SetTexture(0, with);
+  return dxscene::_render();
+}
+
+int dxscene::render_begin(IDirect3DDevice9*) {
+  if (recording()) {
+    record r{recordop::begin};
+    r.scene = label();
+    emit(r);
+  }
+  return 0;
+}
+
+int dxscene::render_end(IDirect3DDevice9*) {
+  if (recording()) {
+    record r{recordop::end};
+    r.scene = label();
+    emit(r);
+  }
+  return 0;
+}

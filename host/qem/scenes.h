@@ -1,0 +1,89 @@
+// The host's own scene classes. Each is built from an option string (applied with process
+// when not null) and makes new scenes of its own class with create.
+#pragma once
+
+#include <string>
+
+#include "qem/dxscene.h"
+
+// A dossier: the host's presentation scene, with its command strings.
+class QEM_API dossier : public dxscene {
+ public:
+  explicit dossier(const char* options);
+  dxscene* create(const char* options) override;
+  // Sends each character of commands as a ("key", c) event to the main scene, if any.
+  static int exec(const char* commands);
+  // Does nothing; returns 0.
+  static int ch(const char* text);
+  // The dossier's base handling: takes nothing and returns 0.
+  int handle(const char* kind, const char* value) override;
+};
+
+// A panorama, a dossier that on loading enters the host's particle layers and slide sets
+// (those the host has) as its children under their names.
+class QEM_API panorama : public dossier {
+ public:
+  explicit panorama(const char* options);
+  dxscene* create(const char* options) override;
+  int _load() override;
+  int _render() override;
+  int _restore() override;
+  // The registered names that _load enters, in order, ending with null.
+  static const char* const enters[];
+};
+
+class QEM_API party : public dxscene {
+ public:
+  explicit party(const char* options);
+  dxscene* create(const char* options) override;
+};
+
+class QEM_API display : public dxscene {
+ public:
+  explicit display(const char* options);
+  dxscene* create(const char* options) override;
+};
+
+class QEM_API game : public dxscene {
+ public:
+  explicit game(const char* options);
+  dxscene* create(const char* options) override;
+};
+
+class QEM_API image : public dxscene {
+ public:
+  explicit image(const char* options);
+  dxscene* create(const char* options) override;
+};
+
+// A mesh made by name; its label is "mesh:NAME".
+class QEM_API mesh : public dxscene {
+ public:
+  explicit mesh(const char* name);
+  dxscene* create(const char* options) override;
+
+ private:
+  std::string meshname;
+};
+
+// A scene under an effect: the shader's options are processed into its own options, and
+// the wrapped scene is its part 0. Its label is "shader(OPTIONS):LABEL".
+class QEM_API shader : public dxscene {
+ public:
+  shader(dxscene* scene, const char* options);
+  dxscene* create(const char* options) override;
+
+ private:
+  std::string effect;
+};
+
+// A scene of the host's content catalogue: a text with its own slide set, a lecture, a
+// numbered scene. Instances made with create are named "NAME#k" and get slide sets of their
+// own when their prototype has one.
+class QEM_API content : public dxscene {
+ public:
+  explicit content(const char* options);
+  dxscene* create(const char* options) override;
+  // Gives the scene a slide set of its own, as its pointer option "slides".
+  dxscene* giveslides();
+};

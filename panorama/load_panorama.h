@@ -1,0 +1,4 @@
+// The one exported entry of qem-panorama.
+#pragma once
+
+extern "C" int load_panorama();

@@ -1,0 +1,51 @@
+#include "support/hostfixture.h"
+
+#include "player/catalog.h"
+
+void recorder::take(const record& r) {
+  recorded copy;
+  copy.op = r.op;
+  if (r.scene) copy.scene = r.scene;
+  if (r.name) copy.name = r.name;
+  copy.hastext = r.text != nullptr;
+  if (r.text) copy.text = r.text;
+  if (r.fx) copy.fx = r.fx;
+  if (r.tx) copy.tx = r.tx;
+  copy.x = r.x;
+  copy.y = r.y;
+  copy.argb = r.argb;
+  copy.value = r.value;
+  for (int i = 0; i < 3; ++i) {
+    if (r.translation) copy.translation[i] = r.translation[i];
+    if (r.scale) copy.scale[i] = r.scale[i];
+  }
+  for (int i = 0; i < 4; ++i)
+    if (r.rotation) copy.rotation[i] = r.rotation[i];
+  all.push_back(copy);
+}
+
+std::vector<recorded> recorder::of(recordop op) const {
+  std::vector<recorded> found;
+  for (const recorded& r : all)
+    if (r.op == op) found.push_back(r);
+  return found;
+}
+
+void hostfixture::SetUp() {
+  host::reset();
+  listen(&records);
+}
+
+void hostfixture::TearDown() {
+  host::reset();
+}
+
+void hostfixture::fullcontent() {
+  std::string error;
+  ASSERT_TRUE(declarecatalog(defaultcatalog, error)) << error;
+}
+
+void hostfixture::runto(double t) {
+  host::clock(t);
+  host::run();
+}
