@@ -1,0 +1,34 @@
+# The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
+# Each installs what a fresh machine lacks and configures and builds first.
+
+.PHONY: all setup build run test asan clang bench clean
+
+all: build
+
+setup:
+	@tools/setup-deps
+
+build: setup
+	cmake --preset release
+	cmake --build --preset release
+
+run: build
+	build/bin/qem-player player/demo.play
+
+test: build
+	ctest --preset release
+
+# The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: setup
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+# The same build with clang, warnings as errors.
+clang: setup
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
+
+clean:
+	rm -rf build build-asan build-clang build-fuzz

@@ -1,0 +1,97 @@
+// The scene registry, the dictionary of keyed children and the ownership of scenes.
+#include <set>
+#include <string>
+
+#include "support/hostfixture.h"
+
+namespace {
+
+using registry = hostfixture;
+
+TEST_F(registry, keepseverydeclarationinorderandfindsthefirstprototype) {
+  auto* sample = new dxscene();
+  auto* duplicate = new dossier(nullptr);
+  dvscene::declare("dossier/empty", nullptr, 0);
+  dvscene::declare("dossier/sample", sample, 0);
+  dvscene::declare("dossier/sample", duplicate, 0);
+  const auto& declared = dvscene::declarations();
+  ASSERT_EQ(declared.size(), 3u);
+  EXPECT_EQ(declared[0].name, "dossier/empty");
+  EXPECT_EQ(declared[0].prototype, nullptr);
+  EXPECT_EQ(declared[2].prototype, duplicate);
+  EXPECT_EQ(dvscene::lookup("dossier/sample"), sample);
+  EXPECT_EQ(dvscene::lookup("dossier/empty"), nullptr);
+  EXPECT_EQ(dvscene::lookup("unknown"), nullptr);
+  EXPECT_EQ(dvscene::lookup(nullptr), nullptr);
+  auto declares = records.of(recordop::declare);
+  ASSERT_EQ(declares.size(), 3u);
+  EXPECT_FALSE(declares[0].hastext) << "a null prototype has no class";
+  EXPECT_EQ(declares[1].text, "dxscene");
+  EXPECT_EQ(declares[2].text, "dossier");
+}
+
+TEST_F(registry, labels) {
+  auto* trio = new dxscene();
+  dvscene::declare("qem/trio", trio, 0);
+  dvscene::declare("trio/again", trio, 0);
+  EXPECT_STREQ(trio->label(), "qem/trio") << "the first name sticks";
+  auto* knot = new mesh("knot");
+  dvscene::declare("dossier/knot", knot, 0);
+  EXPECT_STREQ(knot->label(), "mesh:knot");
+  auto* raven = new shader(new mesh("raven"), "fx=blue");
+  EXPECT_STREQ(raven->label(), "shader(fx=blue):mesh:raven");
+  EXPECT_STREQ(raven->opt("fx", nullptr), "blue");
+  auto* parent = new dxscene();
+  auto* child = new dxscene();
+  parent->lst("water", child);
+  EXPECT_STREQ(child->label(), "water");
+}
+
+TEST_F(registry, instancesarenamedandgetslidesetsoftheirown) {
+  auto* casus = new content(nullptr);
+  dvscene::declare("text/casus", casus, 0);
+  casus->giveslides();
+  dxscene* first = casus->create(nullptr);
+  dxscene* second = casus->create("tx=a");
+  EXPECT_STREQ(first->label(), "text/casus#1");
+  EXPECT_STREQ(second->label(), "text/casus#2");
+  EXPECT_STREQ(second->opt("tx", nullptr), "a");
+  dxscene* slides = first->sc("slides", nullptr);
+  ASSERT_NE(slides, nullptr);
+  EXPECT_NE(slides, casus->sc("slides", nullptr));
+  EXPECT_NE(slides, second->sc("slides", nullptr));
+  EXPECT_STREQ(slides->label(), "text/casus#1/slides");
+}
+
+TEST_F(registry, resetdeleteseveryscene) {
+  size_t before = dvscene::population();
+  for (int i = 0; i < 10; ++i) dvscene::declare("x", new dxscene(), 0);
+  EXPECT_EQ(dvscene::population(), before + 10);
+  host::reset();
+  listen(&records);
+  EXPECT_EQ(dvscene::declarations().size(), 0u);
+  EXPECT_EQ(dvscene::lookup("x"), nullptr);
+  EXPECT_EQ(dvscene::population(), 3u) << "only the three text scenes";
+  EXPECT_STREQ(dxscene::_small(nullptr)->label(), "small");
+}
+
+TEST_F(registry, childreniterateinorderonceeachwithoutchange) {
+  auto* parent = new dxscene();
+  const char* keys[] = {"circle", "video", "under", "back"};
+  for (const char* key : keys) parent->lst(key, new dxscene());
+  auto* dolphin = new dxscene();
+  parent->lst("video", dolphin);  // replaced in place
+  auto walk = parent->children.search();
+  std::vector<std::string> seen;
+  while (const dvstring* key = walk()) {
+    seen.push_back(static_cast<const char*>(*key));
+    EXPECT_NE(parent->children[*key], nullptr);
+  }
+  EXPECT_EQ(walk(), nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"circle", "video", "under", "back"}));
+  EXPECT_EQ(parent->children.size(), 4u);
+  EXPECT_EQ(parent->lst("video", nullptr), dolphin);
+  EXPECT_EQ(parent->children["missing"], nullptr);
+}
+
+}  // namespace

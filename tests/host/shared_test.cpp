@@ -1,0 +1,93 @@
+// Shared settings, formatted text, keys and the text helpers.
+#include <cstring>
+#include <string>
+
+#include "lumo/handler.h"
+#include "platform/winapi.h"
+#include "support/hostfixture.h"
+
+namespace {
+
+using shared = hostfixture;
+
+TEST_F(shared, integersettings) {
+  EXPECT_EQ(dxscene::ds("z", -1), 0);
+  dxscene::ds("z", 1);
+  EXPECT_EQ(dxscene::ds("z", -1), 1);
+  dxscene::ds("z", 0);
+  EXPECT_EQ(dxscene::ds("z", -1), 0);
+  ASSERT_EQ(records.of(recordop::ds).size(), 2u);
+  EXPECT_EQ(records.of(recordop::ds)[1].value, 0);
+}
+
+TEST_F(shared, textsettingsarecopiesandnullreads) {
+  EXPECT_EQ(dxscene::cm("last", nullptr), nullptr);
+  char text[] = "abc";
+  dxscene::cm("last", text);
+  text[0] = 'x';
+  EXPECT_STREQ(dxscene::cm("last", nullptr), "abc");
+  const char* stored = dxscene::cm("last", nullptr);
+  dxscene::cm("other", "q");
+  EXPECT_STREQ(stored, "abc") << "a text stays valid until its own entry changes";
+  ASSERT_EQ(records.of(recordop::cm).size(), 2u);
+  EXPECT_EQ(records.of(recordop::cm)[0].text, "abc");
+}
+
+TEST_F(shared, formattedtextkeepsthreeresultsandcutslongoutput) {
+  const char* a = dxscene::fm("lecture/%s", "imm");
+  const char* b = dxscene::fm("text/%s", "imm");
+  const char* c = dxscene::fm("slides/%s", "imm");
+  EXPECT_STREQ(a, "lecture/imm");
+  EXPECT_STREQ(b, "text/imm");
+  EXPECT_STREQ(c, "slides/imm");
+  std::string longtext(100000, 'q');
+  const char* cut = dxscene::fm("%s", longtext.c_str());
+  EXPECT_EQ(std::strlen(cut), static_cast<size_t>(dxscene::fmlength - 1));
+}
+
+TEST_F(shared, wsprintfisboundedlikethepatform) {
+  std::string longtext(100000, 'v');
+  char* line = dxscene::_key(nullptr);
+  int written = wsprintfA(line, "%s: %s", "key", longtext.c_str());
+  EXPECT_EQ(written, wsprintfmax - 1);
+  EXPECT_EQ(std::strlen(line), static_cast<size_t>(wsprintfmax - 1));
+  EXPECT_GE(dxscene::keylinesize, wsprintfmax);
+  char title[12];
+  EXPECT_EQ(wsprintfA(title, "qem_morph"), 9);
+  EXPECT_STREQ(title, "qem_morph");
+}
+
+TEST_F(shared, controlkeyandkeyline) {
+  EXPECT_EQ(dxscene::_ctrl(-1), 0);
+  dxscene::_ctrl(1);
+  EXPECT_NE(dxscene::_ctrl(-1), 0);
+  dxscene::_ctrl(0);
+  EXPECT_EQ(dxscene::_ctrl(-1), 0);
+  dxscene::_key("key: a");
+  EXPECT_STREQ(dxscene::_key(nullptr), "key: a");
+}
+
+TEST_F(shared, checkandinstring) {
+  EXPECT_NE(dxscene::check("key", "a", "key", "a"), 0);
+  EXPECT_EQ(dxscene::check("key", "ab", "key", "a"), 0);
+  EXPECT_EQ(dxscene::check("arrow", "a", "key", "a"), 0);
+  EXPECT_NE(dxscene::instring('z', "az0123456789"), 0);
+  EXPECT_EQ(dxscene::instring('b', "az0123456789"), 0);
+  EXPECT_EQ(dxscene::instring('\0', "az"), 0) << "the terminator is not in the set";
+}
+
+TEST_F(shared, unquote) {
+  EXPECT_EQ(handler::unquote(nullptr), nullptr);
+  EXPECT_STREQ(handler::unquote("\"camera field test\""), "camera field test");
+  EXPECT_STREQ(handler::unquote("plain"), "plain");
+  EXPECT_STREQ(handler::unquote("\""), "\"");
+  EXPECT_STREQ(handler::unquote("\"\""), "");
+  EXPECT_STREQ(handler::unquote("\"open"), "\"open");
+}
+
+TEST_F(shared, argbpacksfourcomponents) {
+  EXPECT_EQ(dxscene::argb(255, 255, 120, 120), 0xffff7878u);
+  EXPECT_EQ(dxscene::argb(255, 145, 125, 125), 0xff917d7du);
+}
+
+}  // namespace
