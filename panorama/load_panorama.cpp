@@ -3,8 +3,14 @@
 
 #include "common/frame.h"
 #include "common/trial.h"
+#include "panorama/cameratest.h"
+#include "panorama/panoramatest.h"
 #include "platform/winapi.h"
 
 extern "C" QEM_EXPORT int load_panorama() {
-  return loadentry("panorama", [] { declarerow<dossiertry>("panorama/try", nullptr); });
+  return loadentry("panorama", [] {
+    declarerow<dossiertry>("panorama/try", nullptr);
+    declarerow<panoramatest>("panorama/0", "type=0");
+    declarerow<cameratest>("panorama/1", "type=1");
+  });
 }
