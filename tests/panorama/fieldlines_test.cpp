@@ -1,0 +1,125 @@
+// The title and the two scrolling lines of the field tests.
+#include "fieldfixture.h"
+
+namespace {
+
+const unsigned titlecolour = dxscene::argb(255, 145, 125, 125);
+const unsigned lead1colour = dxscene::argb(255, 205, 225, 225);
+const unsigned lead2colour = dxscene::argb(255, 245, 175, 175);
+const unsigned repeat1colour = dxscene::argb(255, 185, 205, 205);
+const unsigned repeat2colour = dxscene::argb(255, 225, 165, 165);
+
+class fieldlines : public hostfixture {};
+
+TEST_F(fieldlines, cameraline1atspeed2movesrepeatsandwraps) {
+  auto* scene = new cameratest(nullptr);
+  scene->iopt("speed:1", 2);
+  scene->_load();
+  int firstrepeat = 0;
+  for (int k = 1; k <= 777; ++k) {
+    records.clear();
+    scene->_render();
+    ASSERT_EQ(xsof(records, "large", lead1colour), std::vector<int>{1026 - 2 * k}) << k;
+    const std::vector<int> repeats = xsof(records, "large", repeat1colour);
+    if (firstrepeat == 0 && !repeats.empty()) {
+      firstrepeat = k;
+      EXPECT_EQ(repeats, std::vector<int>{1023});
+    }
+  }
+  EXPECT_EQ(firstrepeat, 265);
+  EXPECT_EQ(scene->field.scroll1x, 0);
+  records.clear();
+  scene->_render();
+  EXPECT_EQ(xsof(records, "large", lead1colour), std::vector<int>{0});
+}
+
+TEST_F(fieldlines, alinestartsagainonlyonceitismorethanaspacingofftheleft) {
+  auto* scene = new cameratest(nullptr);
+  scene->iopt("speed:1", 2);
+  scene->_load();
+  scene->opt("text:scroll:1", "a");  // a spacing of 23
+  scene->field.scroll1x = -21;
+  scene->_render();
+  EXPECT_EQ(scene->field.scroll1x, -23);
+  scene->_render();
+  EXPECT_EQ(scene->field.scroll1x, 0);
+}
+
+TEST_F(fieldlines, atspeed0thelinesstandat1024withoutrepeats) {
+  using expected = twinexpected<panoramatest>;
+  auto* scene = new panoramatest(nullptr);
+  scene->_load();
+  const struct {
+    const char* on;
+    int x, y;
+    unsigned argb;
+    const char* text;
+  } lines[] = {
+      {"small", 800, 350, titlecolour, expected::head},
+      {"large", 1024, 550, lead1colour, expected::line1},
+      {"plain", 1024, 600, lead2colour, expected::line2},
+  };
+  for (int frame = 1; frame <= 3; ++frame) {
+    records.clear();
+    scene->_render();
+    const std::vector<recorded> drawn = records.of(recordop::message);
+    ASSERT_EQ(drawn.size(), std::size(lines)) << frame;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].scene, lines[i].on);
+      EXPECT_EQ(drawn[i].x, lines[i].x);
+      EXPECT_EQ(drawn[i].y, lines[i].y);
+      EXPECT_EQ(drawn[i].argb, lines[i].argb);
+      EXPECT_EQ(drawn[i].text, lines[i].text);
+    }
+  }
+}
+
+// A line whose text changes after loading: the lead copy shows the new text and the copies
+// are spaced by it, while the repeats keep the load-time text.
+TEST_F(fieldlines, achangedtextleadsandspacesbuttherepeatskeeptheloadtimetext) {
+  using expected = twinexpected<cameratest>;
+  const struct {
+    const char* shown;
+    const char* speed;
+    const char* on;
+    int width;
+    unsigned lead, repeat;
+    const char* kept;
+  } lines[] = {
+      {"text:scroll:1", "speed:1", "large", 23, lead1colour, repeat1colour, expected::line1},
+      {"text:scroll:2", "speed:2", "plain", 16, lead2colour, repeat2colour, expected::line2},
+  };
+  for (const auto& line : lines) {
+    records.clear();
+    auto* scene = new cameratest(nullptr);
+    scene->iopt(line.speed, 600);
+    scene->_load();
+    scene->opt(line.shown, "abc");
+    scene->_render();
+    std::vector<int> spaced;
+    for (int x = 1024 - 600 + 3 * line.width; x < 1024; x += 3 * line.width) spaced.push_back(x);
+    const std::vector<recorded> drawn = recordsof(records, recordop::message, line.on);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn[0].text, "abc");
+    EXPECT_EQ(xsof(records, line.on, line.lead), std::vector<int>{1024});
+    EXPECT_EQ(xsof(records, line.on, line.repeat), spaced) << line.shown;
+    for (size_t i = 1; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].text, line.kept);
+  }
+}
+
+TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
+  auto* scene = new cameratest(nullptr);
+  scene->iopt("speed:1", 5);
+  scene->_load();
+  scene->opt("text:scroll:1", "");
+  for (int x : {1024, 1019}) {
+    records.clear();
+    EXPECT_EQ(scene->_render(), 0);
+    const std::vector<recorded> drawn = recordsof(records, recordop::message, "large");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].x, x);
+    EXPECT_EQ(drawn[0].text, "");
+  }
+}
+
+}  // namespace

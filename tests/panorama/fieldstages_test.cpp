@@ -1,0 +1,226 @@
+// The stages of the field tests: the set-up per raised "update", the stage-5 ramp, the
+// first-frame set-up of the particle layers, and a host without content.
+#include "fieldfixture.h"
+
+namespace {
+
+const char* const layers[] = {"particles/1", "particles/2", "particles/3",
+                              "particles/4", "particles/5", "particles/6"};
+
+// What a stage set-up sends out, in order: commands, the shared "bgcolor" and
+// "walk:speed".
+std::vector<std::string> sentout(const recorder& records) {
+  std::vector<std::string> sent;
+  for (const recorded& r : records.all) {
+    if (r.op == recordop::exec) sent.push_back("exec " + r.text);
+    if (r.op == recordop::cm && r.name == "bgcolor") sent.push_back("cm bgcolor " + r.text);
+    if (r.op == recordop::ds && r.name == "walk:speed")
+      sent.push_back("ds walk:speed " + std::to_string(r.value));
+  }
+  return sent;
+}
+
+struct stagecase {
+  int selection;
+  int update;
+  std::vector<std::string> sent;
+};
+
+void PrintTo(const stagecase& c, std::ostream* out) {
+  *out << "selection " << c.selection << ", update " << c.update;
+}
+
+class fieldstagetable : public hostfixture, public ::testing::WithParamInterface<stagecase> {};
+
+TEST_P(fieldstagetable, araisedupdatesetsupthestagesrowonce) {
+  const stagecase& c = GetParam();
+  auto* scene = new cameratest(nullptr);
+  scene->_load();
+  scene->_render();
+  records.clear();
+  scene->selection = c.selection;
+  if (c.update) scene->iopt("update", c.update);
+  scene->_render();
+  scene->_render();
+  EXPECT_EQ(sentout(records), c.sent);
+  EXPECT_EQ(scene->iopt("update", 0), 0);
+  if (c.update) {
+    EXPECT_STREQ(scene->opt("update", nullptr), "0");
+  }
+}
+
+// In stage 5 the ramp, at f = 0 here, writes "bgcolor" and "walk:speed" on every frame.
+const std::vector<std::string> ramp0 = {"cm bgcolor (0,0,33)", "ds walk:speed 10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    stages, fieldstagetable,
+    ::testing::Values(
+        stagecase{0, 1, {"exec n:ran:p4:bgmhfw:3c:z", "ds walk:speed 30"}},
+        stagecase{1, 1, {"exec n:ran:p3:b0lwc:z", "cm bgcolor (0,0,20)", "ds walk:speed 30"}},
+        stagecase{2, 1, {"exec n:ran:b0glwc:p45:z", "cm bgcolor (0,20,20)", "ds walk:speed 50"}},
+        stagecase{
+            3, 1, {"exec n:ran:brlwc:p1234567:z", "cm bgcolor (30,0,0)", "ds walk:speed 100"}},
+        stagecase{4, 1, {"exec n:ran:b0lwc:p123467:z", "ds walk:speed 100"}},
+        stagecase{5, 1, {"exec n:ran:bclw:z", ramp0[0], ramp0[1], ramp0[0], ramp0[1]}},
+        stagecase{7, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
+        stagecase{-1, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
+        stagecase{2, 0, {}},  // a change of selection alone
+        stagecase{5, 0, {ramp0[0], ramp0[1], ramp0[0], ramp0[1]}}),
+    [](const auto& info) {
+      const stagecase& c = info.param;
+      return (c.selection < 0 ? "minus" + std::to_string(-c.selection)
+                              : std::to_string(c.selection)) +
+             (c.update ? "raised" : "alone");
+    });
+
+class fieldramp : public hostfixture {
+ protected:
+  // A loaded camera field test whose stage 5 began at clock 0, all six layers out of
+  // display.
+  cameratest* instage5() {
+    fullcontent();
+    auto* scene = new cameratest(nullptr);
+    scene->_load();
+    scene->selection = 5;
+    scene->iopt("update", 1);
+    scene->_render();
+    for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
+    return scene;
+  }
+  // Renders at the clock t and gives the layers then in display.
+  std::vector<std::string> shownat(cameratest* scene, double t) {
+    host::clock(t);
+    records.clear();
+    scene->_render();
+    std::vector<std::string> shown;
+    for (const char* name : layers)
+      if (!scene->lst(name, nullptr)->exclude()) shown.push_back(name);
+    return shown;
+  }
+};
+
+TEST_F(fieldramp, stage5startsa150unitrampanduncomposes) {
+  host::clock(30.0);
+  fullcontent();
+  auto* scene = new cameratest(nullptr);
+  scene->_load();
+  scene->selection = 5;
+  scene->iopt("update", 1);
+  scene->_render();
+  EXPECT_EQ(scene->composed, 0);
+  host::clock(105.0);
+  EXPECT_FLOAT_EQ(scene->fraction(), 0.5f);
+}
+
+TEST_F(fieldramp, theramppaintsthebackgroundsetsthespeedandbringsinthelayers) {
+  const struct {
+    double f;
+    const char* bgcolor;
+    int walkspeed;
+    std::vector<std::string> shown;
+  } steps[] = {
+      {0.0, "(0,0,33)", 10, {}},
+      {0.5, "(25,0,18)", 110, {"particles/1", "particles/2", "particles/3", "particles/4"}},
+      {1.0, "(50,0,3)", 210, {layers, layers + 6}},
+  };
+  for (const auto& step : steps) {
+    cameratest* scene = instage5();
+    EXPECT_EQ(shownat(scene, 150.0 * step.f), step.shown) << step.f;
+    EXPECT_STREQ(scene->opt("bgcolor", nullptr), step.bgcolor) << step.f;
+    EXPECT_STREQ(dxscene::cm("bgcolor", nullptr), step.bgcolor) << step.f;
+    EXPECT_EQ(dxscene::ds("walk:speed", -1), step.walkspeed) << step.f;
+    host::reset();
+    listen(&records);
+  }
+}
+
+TEST_F(fieldramp, eachlayercomesinonlyaboveitsthreshold) {
+  const struct {
+    const char* layer;
+    double after;
+  } thresholds[] = {
+      {"particles/1", 0.1}, {"particles/2", 0.2}, {"particles/4", 0.3},
+      {"particles/3", 0.4}, {"particles/6", 0.5}, {"particles/5", 0.6},
+  };
+  cameratest* scene = instage5();
+  for (const auto& threshold : thresholds) {
+    for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
+    shownat(scene, 150.0 * threshold.after - 0.01);
+    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 1) << threshold.layer;
+    shownat(scene, 150.0 * threshold.after + 0.01);
+    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 0) << threshold.layer;
+  }
+}
+
+template <class scene>
+class fieldfirstframe : public hostfixture {};
+TYPED_TEST_SUITE(fieldfirstframe, fieldtwins);
+
+TYPED_TEST(fieldfirstframe, thefirstframeaftereachloadtakesoutlayers456) {
+  using expected = twinexpected<TypeParam>;
+  this->fullcontent();
+  auto* scene = new TypeParam(nullptr);
+  const struct {
+    const char* name;
+    int tx;
+  } takenout[] = {
+      {"particles/5", 10}, {"particles/4", expected::tx4}, {"particles/6", expected::tx6}};
+  for (int load = 1; load <= 2; ++load) {
+    scene->_load();
+    for (const auto& layer : takenout) scene->lst(layer.name, nullptr)->exclude(0);
+    this->records.clear();
+    scene->_render();
+    for (const auto& layer : takenout) {
+      EXPECT_EQ(recordsof(this->records, recordop::draw, layer.name).size(), 1u) << layer.name;
+      EXPECT_EQ(scene->lst(layer.name, nullptr)->exclude(), 1) << layer.name;
+      EXPECT_EQ(scene->lst(layer.name, nullptr)->iopt("tx", 0), layer.tx) << layer.name;
+    }
+    for (const char* name : {"particles/1", "particles/2", "particles/3"})
+      EXPECT_EQ(scene->lst(name, nullptr)->exclude(), 0) << name;
+    for (const auto& [name, value] : {std::pair{"shift:10", 1}, {"10", 0}, {"total", 9}}) {
+      const std::vector<recorded> written = recordsof(this->records, recordop::ds, name);
+      ASSERT_EQ(written.size(), 1u) << name;
+      EXPECT_EQ(written[0].value, value) << name;
+    }
+    this->records.clear();
+    scene->_render();
+    EXPECT_TRUE(recordsof(this->records, recordop::draw, "particles/4").empty());
+    EXPECT_TRUE(recordsof(this->records, recordop::ds, "total").empty());
+  }
+}
+
+TYPED_TEST(fieldfirstframe, thefirstframehidestheslidesagain) {
+  this->fullcontent();
+  auto* scene = new TypeParam(nullptr);
+  scene->_load();
+  dxscene* persons = scene->lst(
+      std::is_same_v<TypeParam, cameratest> ? "slides/camera/persons" : "slides/panorama/persons",
+      nullptr);
+  ASSERT_NE(persons, nullptr);
+  dxscene* slide = persons->children.valueat(0);
+  slide->opt("hide", "0");
+  scene->_render();
+  EXPECT_STREQ(slide->opt("hide", nullptr), "1");
+}
+
+// Without any host content every stage, the ramp, restore and the events still run.
+TYPED_TEST(fieldfirstframe, anemptyhostrunseverystagewithoutcontent) {
+  auto* scene = new TypeParam(nullptr);
+  EXPECT_EQ(scene->_load(), 0);
+  for (int selection = -1; selection <= 7; ++selection) {
+    scene->selection = selection;
+    scene->iopt("update", 1);
+    EXPECT_EQ(scene->_render(), 0);
+  }
+  scene->selection = 5;
+  for (double t : {0.0, 75.0, 150.0}) {
+    host::clock(t);
+    EXPECT_EQ(scene->_render(), 0);
+  }
+  EXPECT_EQ(scene->_restore(), 0);
+  dxscene::_ctrl(1);
+  EXPECT_EQ(scene->handle("amico", "down"), 1);
+  EXPECT_FALSE(this->records.of(recordop::message).empty());
+}
+
+}  // namespace
