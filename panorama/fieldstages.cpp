@@ -1,6 +1,7 @@
 // The stages of the field tests: each stage's set-up when "update" is raised, and the ramp
 // that brings in the particle layers while the stage is 5.
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "panorama/fieldtest.h"
