@@ -1,0 +1,243 @@
+// The layout scene: its panels, their placement from options, the texture and arrange.
+#include "dossier/layout.h"
+
+#include <string>
+#include <vector>
+
+#include "dossier/layoutimage.h"
+#include "support/hostfixture.h"
+
+namespace {
+
+class layout : public hostfixture {
+ protected:
+  layoutscene* made() { return new layoutscene(nullptr); }
+  static std::vector<std::string> keys(dxscene* scene) {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < scene->children.size(); ++i)
+      found.push_back(scene->children.at(i).key.str());
+    return found;
+  }
+  static std::string effect(dxscene* panel) {
+    const char* text = panel->opt("effect", nullptr);
+    return text ? text : "(unset)";
+  }
+};
+
+const std::vector<std::string> allpanels = {"3:1", "3:2", "3:3", "4:1", "4:2", "4:3", "4:4"};
+
+TEST_F(layout, constructionmakesthesevenpanelsandshowslayoutfour) {
+  layoutscene* s = made();
+  EXPECT_EQ(keys(s), allpanels);
+  for (const std::string& key : allpanels) {
+    dxscene* panel = s->lst(key.c_str(), nullptr);
+    ASSERT_NE(panel, nullptr) << key;
+    EXPECT_EQ(dvscene::classname(panel), "image") << key << ": made by the prototype's create";
+    EXPECT_EQ(panel->exclude(), key[0] == '4' ? 0 : 1) << key;
+  }
+  EXPECT_NE(dynamic_cast<layoutimage*>(s->sc("image", nullptr)), nullptr);
+  EXPECT_STREQ(s->opt("scene", nullptr), "image");
+  EXPECT_STREQ(s->opt("layout", nullptr), "4");
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
+  EXPECT_EQ(s->nparts, 7);
+  EXPECT_EQ(s->composed, 1);
+  EXPECT_EQ(s->listed, 1);
+  EXPECT_DOUBLE_EQ(s->timespan, 20.0);
+}
+
+TEST_F(layout, theformatteddefaultsarestoredastext) {
+  layoutscene* s = made();
+  EXPECT_STREQ(s->opt("translation(4:3)", nullptr), "<-0.5,0.4,-0.800000>");
+  EXPECT_STREQ(s->opt("translation(4:4)", nullptr), "<0.5,0.4,-0.800000>");
+  EXPECT_STREQ(s->opt("scale(3)", nullptr), "<0.3,0.3,0.3>");
+  EXPECT_STREQ(s->opt("scale(4)", nullptr), "<0.4,0.4,0.4>");
+}
+
+TEST_F(layout, everypanelstandswhereitsoptionsputit) {
+  struct row {
+    const char* key;
+    float x, y, z, size;
+  };
+  const row rows[] = {
+      {"3:1", -1.0f, 1.3f, 0.0f, 0.3f}, {"3:2", 1.0f, 1.3f, 0.0f, 0.3f},
+      {"3:3", 0.0f, -0.7f, 0.0f, 0.4f}, {"4:1", -0.5f, 1.4f, 0.0f, 0.4f},
+      {"4:2", 0.5f, 1.4f, 0.0f, 0.4f},  {"4:3", -0.5f, 0.4f, -0.8f, 0.4f},
+      {"4:4", 0.5f, 0.4f, -0.8f, 0.4f},
+  };
+  layoutscene* s = made();
+  for (const row& r : rows) {
+    dxscene* panel = s->lst(r.key, nullptr);
+    ASSERT_NE(panel, nullptr) << r.key;
+    EXPECT_FLOAT_EQ(panel->place[0], r.x) << r.key;
+    EXPECT_FLOAT_EQ(panel->place[1], r.y) << r.key;
+    EXPECT_FLOAT_EQ(panel->place[2], r.z) << r.key;
+    for (float size : panel->size) EXPECT_FLOAT_EQ(size, r.size) << r.key;
+  }
+}
+
+TEST_F(layout, theslidesofthecasustextbecomethelayoutsown) {
+  fullcontent();
+  layoutscene* s = made();
+  dxscene* slides = static_cast<dxscene*>(s->popt("slides", nullptr));
+  ASSERT_NE(slides, nullptr);
+  EXPECT_EQ(slides, s->scr("text/casus", nullptr)->sc("slides", nullptr));
+}
+
+TEST_F(layout, aneffectoptionreachesitspanelfromthenextframeon) {
+  layoutscene* s = made();
+  dxscene* shown = s->lst("4:2", nullptr);
+  dxscene* hidden = s->lst("3:1", nullptr);
+  s->opt("fx(4:2)", "fx=green");
+  s->opt("fx(3:1)", "fx=red");
+  EXPECT_EQ(effect(shown), "(unset)");
+  s->_render();
+  EXPECT_EQ(effect(shown), "fx=green");
+  EXPECT_EQ(effect(hidden), "(unset)") << "3:1 is not in the selected layout";
+  EXPECT_EQ(effect(s->lst("4:1", nullptr)), "(unset)") << "no fx option, no effect";
+  s->opt("fx(4:2)", "fx=blue");
+  s->_render();
+  EXPECT_EQ(effect(shown), "fx=blue");
+}
+
+TEST_F(layout, achangedplacementoptionmovesitspanelonthenextframe) {
+  layoutscene* s = made();
+  dxscene* panel = s->lst("4:1", nullptr);
+  s->opt("translation(4:1)", "<2.0,3.0,4.0>");
+  s->opt("scale(4:1)", "<0.6,0.7,0.8>");
+  EXPECT_FLOAT_EQ(panel->place[0], -0.5f);
+  s->_render();
+  const float place[3] = {2.0f, 3.0f, 4.0f}, size[3] = {0.6f, 0.7f, 0.8f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(panel->place[i], place[i]) << i;
+    EXPECT_FLOAT_EQ(panel->size[i], size[i]) << i;
+  }
+}
+
+TEST_F(layout, oneframeshowstheselectedlayoutwithintheframesbrackets) {
+  layoutscene* s = made();
+  records.clear();
+  EXPECT_EQ(s->_render(), 0);
+  ASSERT_GE(records.all.size(), 3u);
+  EXPECT_EQ(records.all.front().op, recordop::begin);
+  EXPECT_EQ(records.all[1].op, recordop::texture);
+  EXPECT_EQ(records.all.back().op, recordop::end);
+  std::vector<std::string> drawn;
+  for (const recorded& d : records.of(recordop::draw)) drawn.push_back(d.scene);
+  ASSERT_EQ(drawn.size(), 5u) << "the scene and the four panels of layout 4";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(drawn[i + 1], s->lst(allpanels[3 + i].c_str(), nullptr)->label());
+}
+
+TEST_F(layout, thetexturecomesfromtxelseactiveelsenone) {
+  struct row {
+    bool active;         // the host has a texture "active"
+    const char* option;  // the option "tx", or null
+    const char* bound;   // the texture bound, or null
+  };
+  const row rows[] = {
+      {true, "a", "a"},          {false, "a", "a"},
+      {true, nullptr, "active"}, {true, "missing", "active"},
+      {false, nullptr, nullptr}, {false, "missing", nullptr},
+  };
+  for (const row& r : rows) {
+    std::string what = std::string(r.active ? "active, " : "") + (r.option ? r.option : "no tx");
+    host::reset();
+    listen(&records);
+    host::texture("a");
+    if (r.active) host::texture("active");
+    layoutscene* s = made();
+    if (r.option) s->opt("tx", r.option);
+    records.clear();
+    s->_render();
+    EXPECT_EQ(s->texture, r.bound ? dxscene::tx(r.bound, nullptr) : nullptr) << what;
+    auto textures = records.of(recordop::texture);
+    ASSERT_EQ(textures.size(), 1u) << what;
+    EXPECT_EQ(textures[0].x, 0) << what;
+    EXPECT_EQ(textures[0].hastext, r.bound != nullptr) << what;
+    if (r.bound) {
+      EXPECT_EQ(textures[0].text, r.bound) << what;
+    }
+  }
+}
+
+TEST_F(layout, atxoptionissetagaineveryframe) {
+  host::texture("a");
+  host::texture("z");
+  layoutscene* s = made();
+  s->opt("tx", "a");
+  s->_render();
+  EXPECT_EQ(s->texture, dxscene::tx("a", nullptr));
+  s->opt("tx", "z");
+  s->_render();
+  EXPECT_EQ(s->texture, dxscene::tx("z", nullptr));
+}
+
+TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {
+  struct row {
+    const char* layout;
+    std::vector<std::string> included;
+  };
+  const row rows[] = {
+      {"4", {"4:1", "4:2", "4:3", "4:4", "4x", "40"}},
+      {"3", {"3:1", "3:2", "3:3"}},
+      {"9", {"9:1"}},
+      {"0", {}},
+  };
+  layoutscene* s = made();
+  for (const char* extra : {"4x", "40", "9:1", "x4", ":4", ""}) s->lst(extra, new dxscene());
+  for (const row& r : rows) {
+    s->opt("layout", r.layout);
+    for (int& on : s->switches) on = 0;
+    s->arrange();
+    std::vector<std::string> included;
+    for (const std::string& key : keys(s))
+      if (!s->lst(key.c_str(), nullptr)->exclude()) included.push_back(key);
+    EXPECT_EQ(included, r.included) << "layout " << r.layout;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
+  }
+}
+
+TEST_F(layout, alayoutwithoutpanelsisskippedandashortlistendsatitsnull) {
+  static const char* const unbuilt[] = {"5:1", "5:2", "5:3", "5:4", "5:5", nullptr};
+  static const char* const shortlist[] = {"4:1", nullptr};
+  layoutscene* s = made();
+  s->popt("layout(5)", const_cast<char**>(unbuilt));
+  s->opt("layout", "5");
+  EXPECT_EQ(s->_render(), 0);
+  EXPECT_EQ(keys(s), allpanels) << "rendering makes no panels";
+  s->popt("layout(6)", const_cast<char**>(shortlist));
+  s->opt("layout", "6");
+  s->opt("translation(4:1)", "<7.0,8.0,9.0>");
+  EXPECT_EQ(s->_render(), 0);
+  EXPECT_FLOAT_EQ(s->lst("4:1", nullptr)->place[0], 7.0f);
+}
+
+TEST_F(layout, createmakesanewlayoutwithpanelsofitsown) {
+  dvscene::declare("scene/x", made(), 0);
+  auto* prototype = static_cast<layoutscene*>(dvscene::lookup("scene/x"));
+  dxscene* instance = prototype->create("layout=3");
+  auto* copy = dynamic_cast<layoutscene*>(instance);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, prototype);
+  EXPECT_STREQ(copy->label(), "scene/x#1");
+  EXPECT_STREQ(copy->opt("layout", nullptr), "4") << "the option string is not used";
+  EXPECT_EQ(keys(copy), allpanels);
+  for (const std::string& key : allpanels)
+    EXPECT_NE(copy->lst(key.c_str(), nullptr), prototype->lst(key.c_str(), nullptr)) << key;
+  EXPECT_EQ(copy->_load(), 0);
+}
+
+TEST_F(layout, anemptyhostconstructsloadsandrenders) {
+  layoutscene* s = made();
+  EXPECT_EQ(s->popt("slides", nullptr), nullptr);
+  EXPECT_EQ(keys(s), allpanels);
+  EXPECT_EQ(s->_load(), 0);
+  EXPECT_EQ(s->_render(), 0);
+  EXPECT_EQ(s->texture, nullptr);
+  dxscene* instance = s->create(nullptr);
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->_load(), 0);
+  EXPECT_EQ(instance->_render(), 0);
+}
+
+}  // namespace
