@@ -76,7 +76,8 @@ layoutscene::layoutscene(const char*) {
   popt("layout(3)", listpointer(threepanels));
   popt("layout(4)", listpointer(fourpanels));
 
-  // The panels of every layout list set now, for layout numbers 0 to 20.
+  // The panels of every layout list set now, for layout numbers 0 to 20. Without a prototype
+  // under the name that "scene" gives, or when its create gives nothing, no panel is made.
   for (int n = 0; n <= 20; ++n) {
     eachkey(*this, n, [&](const char* key) {
       dxscene* prototype = sc(opt("scene", nullptr), nullptr);
@@ -102,6 +103,7 @@ int layoutscene::_render() {
   if (const char* name = opt("tx", nullptr)) texture = tx(name, nullptr);
   if (!texture) texture = tx("active", nullptr);
 
+  // A key of the current list with no panel behind it is skipped.
   eachkey(*this, iopt("layout", 0), [&](const char* key) {
     dxscene* panel = placepanel(*this, key);
     if (!panel) return;
@@ -114,6 +116,8 @@ int layoutscene::_render() {
   return rendered;
 }
 
+// The new scene ignores its option string, as every layout scene does; instance applies
+// nothing (null) and only labels it as this scene's next instance.
 dxscene* layoutscene::create(const char* options) {
   return instance(new layoutscene(options), nullptr);
 }
