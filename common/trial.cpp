@@ -29,7 +29,7 @@ int dossiertry::_load() {
 }
 
 int dossiertry::_render() {
-  return trialrender(*this, menudots, "pelundrix", true, true);
+  return trialrender(*this, menudots, "pelundrix", nullptr, nullptr);
 }
 
 int dossiertry::_restore() {

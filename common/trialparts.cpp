@@ -57,7 +57,16 @@ dxscene* trialmenudots() {
   return dots ? dots->parts[10] : nullptr;
 }
 
-int trialrender(dxscene& scene, dxscene* menudots, const char* name, bool line, bool title) {
+namespace {
+
+bool asked(dxscene& scene, const char* option) {
+  return !option || scene.iopt(option, 0);
+}
+
+}  // namespace
+
+int trialrender(dxscene& scene, dxscene* menudots, const char* name, const char* lineoption,
+                const char* titleoption) {
   if (menudots) menudots->selection = 1;
   double t = dxscene::dxtime();
   if (scene.parts[1])
@@ -66,12 +75,12 @@ int trialrender(dxscene& scene, dxscene* menudots, const char* name, bool line, 
   scene.render_begin(scene.device);
   scene.device->SetTexture(0, scene.texture);
   int rendered = scene.dxscene::_render();
-  if (line) {
+  if (asked(scene, lineoption)) {
     int y = static_cast<int>(scene.height - 200.0);
     scene.message(100, y, dxscene::argb(255, 255, 120, 120),
                   dxscene::fm("%s [%d]", name, scene.selection));
   }
-  if (title) scene.display(scene.caption);
+  if (asked(scene, titleoption)) scene.display(scene.caption);
   scene.render_end(scene.device);
   return rendered;
 }

@@ -15,9 +15,11 @@ void trialparts(dxscene& scene);
 // _load: the scene in parts[10] of the registry entry "menu/dots", or null.
 dxscene* trialmenudots();
 // _render: menu dots, the turning knot, render_begin, the texture, the base render, the
-// caption line "NAME [selection]" when line is set, the title when title is set, render_end.
-// Returns the base render's value.
-int trialrender(dxscene& scene, dxscene* menudots, const char* name, bool line, bool title);
+// caption line "NAME [selection]", the title, render_end. The caption line and the title are
+// drawn only while the integer options lineoption and titleoption are non-zero, as read
+// after the base render; a null option name means always. Returns the base render's value.
+int trialrender(dxscene& scene, dxscene* menudots, const char* name, const char* lineoption,
+                const char* titleoption);
 // _restore: while selection is 2, raises the main scene's "flip" once per flipperiod.
 int trialrestore(dxscene& scene, float flipperiod, float& lastflip, bool& started);
 // handle: control + shift/down, control + "a" and the digits; anything else goes to the base

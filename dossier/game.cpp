@@ -33,7 +33,7 @@ int dossiergame::_load() {
 
 // The caption line and the title only when the options ask for them.
 int dossiergame::_render() {
-  return trialrender(*this, menudots, "game", iopt("message", 0) != 0, iopt("info", 0) != 0);
+  return trialrender(*this, menudots, "game", "message", "info");
 }
 
 int dossiergame::_restore() {

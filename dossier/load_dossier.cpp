@@ -3,12 +3,18 @@
 
 #include "common/frame.h"
 #include "common/trial.h"
+#include "dossier/game.h"
+#include "dossier/layout.h"
+#include "dossier/morph.h"
 #include "platform/winapi.h"
 #include "qem/scenes.h"
 
 extern "C" QEM_EXPORT int load_dossier() {
   return loadentry("dossier", [] {
     declarerow<dossiertry>("dossier/try", nullptr);
+    declarerow<dossiermorph>("dossier/morph", nullptr);
+    declarerow<layoutscene>("scene/x", nullptr);
+    declarerow<dossiergame>("dossier/game", nullptr);
     declarerow<dossier>("dossier", nullptr);
     declarerow<party>("party/rundo", nullptr);
     declarerow<display>("qem/display", nullptr);
