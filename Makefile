@@ -1,7 +1,7 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench clean
+.PHONY: all setup build run test asan clang bench fuzz soak clean
 
 all: build
 
@@ -29,6 +29,24 @@ clang: setup
 	cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang
+
+# The libFuzzer targets (clang, in build-fuzz/), each for FUZZ_SECONDS with FUZZ_JOBS
+# processes, from the seed corpora in fuzz/corpus/. Any finding fails (fuzz/run).
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	fuzz/run dossier $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	fuzz/run panorama $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	fuzz/run readers $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# A million frames of the sample dossier with random typing, beside a field test running its
+# stages; fails when the memory grows (fuzz/soak.cpp).
+soak: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target qem-soak
+	build-fuzz/bin/qem-soak
 
 clean:
 	rm -rf build build-asan build-clang build-fuzz

@@ -1,0 +1,223 @@
+#include "fuzz/scenedriver.h"
+
+#include <climits>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "player/catalog.h"
+#include "qem/host.h"
+#include "qem/scenes.h"
+
+namespace {
+
+using text = std::optional<std::string>;
+
+const char* const namedvalues[] = {"space", "back", "return", "tab", "up", "down", "left", "right"};
+
+struct namedkind {
+  uint8_t letter;
+  const char* kind;
+};
+const namedkind namedkinds[] = {
+    {'k', "key"}, {'s', "shift"}, {'a', "arrow"}, {'t', "stop"}, {'m', "amico"},
+};
+
+// The options that the scenes read.
+const char* const options[] = {
+    "update",
+    "text:head",
+    "text:scroll:1",
+    "text:scroll:2",
+    "speed:1",
+    "speed:2",
+    "layout",
+    "tx",
+    "message",
+    "info",
+    "start",
+    "exec",
+    "flip",
+    "text",
+    "scene",
+    "bgcolor",
+    "fx(4:1)",
+    "scale(4:2)",
+    "translation(4:3)",
+    "opt(4)",
+    "text:head:x",
+    "fx(3:1)",
+    "layout(3)",
+    "help",
+    "text:scroll:1:x",
+};
+
+// The shared settings that the scenes read; the texts first.
+const char* const sharedtexts[] = {"dossier(start)", "bgcolor", "last", "overlay", "effect"};
+const char* const sharedintegers[] = {
+    "alternate",  "message:off", "display:off", "flip",       "mode:shift",
+    "displace:a", "displace:z",  "walk:speed",  "shoot",      "z",
+    "a",          "focus",       "radar",       "focus:stop", "run:1",
+};
+
+constexpr size_t longtext = 100000;
+
+class inputbytes {
+ public:
+  inputbytes(const uint8_t* data, size_t size) : at(data), end(data + size) {}
+  bool empty() const { return at == end; }
+  uint8_t byte() { return at == end ? 0 : *at++; }
+  // An index below n: 'a' for 0, 'b' for 1 and so on, round.
+  size_t pick(size_t n) { return (byte() + n - 'a' % n) % n; }
+
+  text value() {
+    uint8_t choice = byte();
+    if (choice >= 'A' && choice < 'A' + std::size(namedvalues)) return namedvalues[choice - 'A'];
+    switch (choice) {
+      case '~':
+        return std::nullopt;
+      case '_':
+        return std::string();
+      case '*':
+        return std::string(longtext, static_cast<char>(byte()));
+      case '#': {
+        std::string bytes;
+        for (size_t n = byte(); n > 0 && !empty(); --n) bytes += static_cast<char>(byte());
+        return std::string(bytes.c_str());  // as the scenes see it, up to a NUL
+      }
+      default:
+        return std::string(1, static_cast<char>(choice)).c_str();
+    }
+  }
+
+  text kind() {
+    if (!empty())
+      for (const namedkind& named : namedkinds)
+        if (*at == named.letter) {
+          ++at;
+          return named.kind;
+        }
+    return value();
+  }
+
+ private:
+  const uint8_t* at;
+  const uint8_t* end;
+};
+
+const char* pointer(const text& t) {
+  return t ? t->c_str() : nullptr;
+}
+
+// The host's frame, as the player runs it.
+void frame(dxscene& scene, double step) {
+  host::clock(host::clock() + step);
+  host::run();
+  scene._restore();
+  scene._render();
+}
+
+void setting(inputbytes& in) {
+  size_t which = in.pick(std::size(sharedtexts) + std::size(sharedintegers));
+  text value = in.value();
+  if (which < std::size(sharedtexts)) {
+    dxscene::cm(sharedtexts[which], pointer(value));
+  } else {
+    int number = value && !value->empty() ? static_cast<signed char>((*value)[0]) : 0;
+    dxscene::ds(sharedintegers[which - std::size(sharedtexts)], number);
+  }
+}
+
+void operation(inputbytes& in, dxscene& scene) {
+  constexpr double step = 1.0 / 60.0;
+  uint8_t op = in.byte();
+  switch (op) {
+    case 'F':
+      frame(scene, step);
+      break;
+    case 'N':
+      for (int n = in.byte(); n >= 0; --n) frame(scene, step);
+      break;
+    case 'W':
+      frame(scene, in.byte() / 2.0);
+      break;
+    case 'R':
+      scene._restore();
+      break;
+    case 'D':
+      scene._render();
+      break;
+    case 'L':
+      scene._load();
+      break;
+    case 'C':
+      dxscene::_ctrl(in.byte() & 1);
+      break;
+    case 'T': {
+      double n = in.byte();
+      host::clock(n * n * n);
+      break;
+    }
+    case 'S':
+      scene.selection = static_cast<signed char>(in.byte());
+      break;
+    case 'I':
+      scene.selection = in.byte() & 1 ? INT_MAX : INT_MIN;
+      break;
+    case 'U':
+      scene.iopt("update", 1);
+      break;
+    case 'O': {
+      const char* name = options[in.pick(std::size(options))];
+      text value = in.value();
+      scene.opt(name, pointer(value));
+      break;
+    }
+    case 'G':
+      setting(in);
+      break;
+    case 'X': {
+      text commands = in.value();
+      dossier::exec(pointer(commands));
+      break;
+    }
+    case 'V': {
+      text kind = in.kind();
+      text value = in.value();
+      scene.handle(pointer(kind), pointer(value));
+      break;
+    }
+    case 'K': {
+      text value = in.value();
+      scene.handle("key", pointer(value));
+      break;
+    }
+    default: {
+      const char typed[2] = {static_cast<char>(op), '\0'};
+      scene.handle("key", typed);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size) {
+  inputbytes in(data, size);
+  host::reset();
+  plugin.forget();
+  if (!(in.byte() & 1)) {
+    std::string error;
+    if (!declarecatalog(defaultcatalog, error)) std::abort();
+  }
+  plugin.declare();
+  const int count = static_cast<int>(plugin.scenes.size());
+  const int chosen = ((in.byte() - '0') % count + count) % count;
+  dxscene* scene = dxscene::scr(plugin.scenes[chosen], nullptr);
+  if (!scene) std::abort();
+  dxscene::_main(scene);
+  scene->_load();
+  while (!in.empty()) operation(in, *scene);
+  host::reset();
+}

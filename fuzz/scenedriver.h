@@ -1,0 +1,51 @@
+// Drives one plug-in scene from a fuzz input, as the host would: a fresh host with the full
+// content or with none, the plug-in's scenes declared, one of them the main scene and loaded,
+// then a sequence of operations read from the input.
+//
+// The input, byte by byte:
+//   byte 0     the host: even for the full content (player/catalog.txt), odd for none
+//   byte 1     the scene under test: (byte - '0') modulo the number of the plug-in's scenes
+//   then operations, each an operation byte and its operands:
+//     F        a frame: the clock one step (1/60) on, the simulation run, _restore, _render
+//     N n      n + 1 frames
+//     W n      a frame whose step is n / 2 seconds (0: the clock stands)
+//     R, D, L  _restore; _render (the clock unchanged); _load again
+//     C n      Control held (n odd) or released (n even)
+//     T n      the clock set to n * n * n seconds (it may go back)
+//     S n      selection = n as a signed byte; I n: selection = INT_MIN (n even) or INT_MAX
+//     U        the integer option "update" raised
+//     O n TEXT the option named by n ('a' the first of a table of the options that the
+//              scenes read, 'b' the second, and so on, round) set to TEXT
+//     G n TEXT the shared setting named by n (in the same way): a text (cm) set to TEXT, or
+//              an integer (ds) set to the first byte of TEXT as a signed byte
+//     X TEXT   dossier::exec(TEXT)
+//     V KIND TEXT  the event pair (KIND, TEXT)
+//     K TEXT   the event pair ("key", TEXT)
+//     any other byte: the event pair ("key", the byte as a one-character text)
+//   TEXT, one byte chosen from:
+//     'A'...'H' "space", "back", "return", "tab", "up", "down", "left", "right"
+//     '~' null; '_' the empty text; '*' c: 100 000 times the character c
+//     '#' n bytes: the next n bytes, whatever they are (a NUL ends the text early)
+//     any other byte: that byte as a one-character text (the byte 0: the empty text)
+//   KIND: 'k', 's', 'a', 't', 'm' for "key", "shift", "arrow", "stop", "amico"; any other
+//     byte reads as a TEXT.
+// A missing byte reads as 0. The host is reset again at the end, deleting every scene.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// One plug-in's side of a fuzz target.
+struct fuzzplugin {
+  // Declares the plug-in's scenes as its entry does. The entry itself declares only once per
+  // process, and every input needs a fresh host.
+  void (*declare)();
+  // Sets the plug-in's class-wide state back to how the plug-in starts, so that an input runs
+  // the same way whatever ran before it.
+  void (*forget)();
+  // The registered names of the scenes under test.
+  std::span<const char* const> scenes;
+};
+
+void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size);
