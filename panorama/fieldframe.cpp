@@ -39,6 +39,17 @@ int32_t length(const char* text) {
   return text ? static_cast<int32_t>(std::strlen(text)) : 0;
 }
 
+// The first repeat of a line whose moved lead copy stands at x: one spacing on, or else the
+// first copy that is not yet a whole spacing off the left. A line that moves by more than a
+// spacing a frame thus draws only the copies that can be seen, about the right edge divided
+// by the spacing, and not one for every spacing it has moved.
+int32_t firstrepeat(int32_t x, int32_t step) {
+  const int32_t at = x + step;
+  if (at >= -step) return at;
+  const int32_t skipped = (-step - at + step - 1) / step;
+  return at + skipped * step;
+}
+
 }  // namespace
 
 int fieldtest::render() {
@@ -105,7 +116,7 @@ void fieldtest::moveline(const scrollline& line, int32_t& x, int32_t y, int32_t 
   if (step > 0) {
     const char* repeat = scene.opt(line.text.kept, nullptr);
     const unsigned argb = colour(scene, line.repeat);
-    for (int32_t at = x + step; at < rightedge; at += step)
+    for (int32_t at = firstrepeat(x, step); at < rightedge; at += step)
       draw(line.textscene, at, y, argb, repeat);
   }
   if (x < -step) x = 0;

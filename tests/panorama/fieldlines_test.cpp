@@ -122,4 +122,19 @@ TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
   }
 }
 
+// A line that moves by far more than a spacing a frame draws the repeats that can be seen,
+// from the first one within a spacing of the left up to the right edge, and not one for every
+// spacing it has moved.
+TEST_F(fieldlines, afastlinedrawsonlytherepeatsthatcanbeseen) {
+  auto* scene = new cameratest(nullptr);
+  scene->iopt("speed:1", 2000000000);
+  scene->_load();
+  scene->_render();
+  // The default text is 23 characters long, a spacing of 529, and the lead copy has moved to
+  // 1024 - 2000000000: of its repeats, those at -212, 317 and 846 stand within a spacing of
+  // the left edge and before the right one.
+  EXPECT_EQ(xsof(records, "large", repeat1colour), (std::vector<int>{-212, 317, 846}));
+  EXPECT_EQ(scene->field.scroll1x, 0);
+}
+
 }  // namespace
