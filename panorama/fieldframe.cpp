@@ -1,5 +1,7 @@
 // The frame of the field tests: stage set-up and ramp, the panorama's own rendering, the
 // first-frame set-up of the particle layers, then the title and the two scrolling lines.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "panorama/fieldtest.h"
@@ -35,18 +37,23 @@ void draw(dxscene* (*textscene)(dxscene*), int x, int y, unsigned argb, const ch
   if (dxscene* on = textscene(nullptr)) on->message(x, y, argb, text);
 }
 
-int32_t length(const char* text) {
-  return text ? static_cast<int32_t>(std::strlen(text)) : 0;
+int64_t length(const char* text) {
+  return text ? static_cast<int64_t>(std::strlen(text)) : 0;
+}
+
+// A position moved left by speed, kept within the range of the 32-bit fields.
+int32_t moved(int32_t x, int32_t speed) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{x} - speed, INT32_MIN, INT32_MAX));
 }
 
 // The first repeat of a line whose moved lead copy stands at x: one spacing on, or else the
 // first copy that is not yet a whole spacing off the left. A line that moves by more than a
 // spacing a frame thus draws only the copies that can be seen, about the right edge divided
 // by the spacing, and not one for every spacing it has moved.
-int32_t firstrepeat(int32_t x, int32_t step) {
-  const int32_t at = x + step;
+int64_t firstrepeat(int64_t x, int64_t step) {
+  const int64_t at = x + step;
   if (at >= -step) return at;
-  const int32_t skipped = (-step - at + step - 1) / step;
+  const int64_t skipped = (-step - at + step - 1) / step;
   return at + skipped * step;
 }
 
@@ -107,17 +114,18 @@ void fieldtest::drawlead(const scrollline& line, int32_t x, int32_t y) {
 
 // The line moves left by its speed; its repeats, one spacing apart from the moved lead copy,
 // fill it up to the right edge; a line that has gone a whole spacing off the left starts
-// again at 0.
+// again at 0. The positions are worked out in 64 bits, so that no speed and no length of run
+// overflows them: a line that moves right (a negative speed) stops at the largest x.
 void fieldtest::moveline(const scrollline& line, int32_t& x, int32_t y, int32_t speed) {
-  const int32_t step = line.width * length(scene.opt(line.text.shown, nullptr));
-  x -= speed;
+  const int64_t step = line.width * length(scene.opt(line.text.shown, nullptr));
+  x = moved(x, speed);
   // An empty text gives a step of 0, with which the copies would never reach the right
   // edge: such a line draws no repeats.
   if (step > 0) {
     const char* repeat = scene.opt(line.text.kept, nullptr);
     const unsigned argb = colour(scene, line.repeat);
-    for (int32_t at = firstrepeat(x, step); at < rightedge; at += step)
-      draw(line.textscene, at, y, argb, repeat);
+    for (int64_t at = firstrepeat(x, step); at < rightedge; at += step)
+      draw(line.textscene, static_cast<int>(at), y, argb, repeat);
   }
   if (x < -step) x = 0;
 }

@@ -1,4 +1,6 @@
 // The title and the two scrolling lines of the field tests.
+#include <cstdint>
+
 #include "fieldfixture.h"
 
 namespace {
@@ -135,6 +137,35 @@ TEST_F(fieldlines, afastlinedrawsonlytherepeatsthatcanbeseen) {
   // the left edge and before the right one.
   EXPECT_EQ(xsof(records, "large", repeat1colour), (std::vector<int>{-212, 317, 846}));
   EXPECT_EQ(scene->field.scroll1x, 0);
+}
+
+// No speed and no length of run overflows a line's 32-bit position: a line moving right (a
+// negative speed) stops at the largest x, with no repeats, and one moving left by more than a
+// spacing starts again at 0.
+TEST_F(fieldlines, nospeedandnolengthofrunoverflowsthelinesposition) {
+  const struct {
+    int32_t speed;
+    int32_t from;
+    int32_t to;
+  } cases[] = {
+      {INT32_MIN, 1024, INT32_MAX},
+      {-2, INT32_MAX - 1, INT32_MAX},
+      {-2, INT32_MAX, INT32_MAX},
+      {INT32_MAX, INT32_MIN + 5, 0},
+  };
+  for (const auto& c : cases) {
+    records.clear();
+    auto* scene = new cameratest(nullptr);
+    scene->iopt("speed:1", c.speed);
+    scene->_load();
+    scene->field.scroll1x = c.from;
+    scene->_render();
+    EXPECT_EQ(scene->field.scroll1x, c.to) << c.speed << " from " << c.from;
+    EXPECT_EQ(xsof(records, "large", lead1colour), std::vector<int>{c.from});
+    if (c.speed < 0) {
+      EXPECT_TRUE(xsof(records, "large", repeat1colour).empty()) << c.from;
+    }
+  }
 }
 
 }  // namespace
