@@ -1,0 +1,51 @@
+// The sample dossier: a presentation console that an operator steers from the keyboard. It
+// gathers meshes, lectures, slides, texts, numbered scenes and a game as named children and
+// shows, hides, selects, recolours and retextures them with one-character commands, typed in
+// modes or replayed from macros.
+#pragma once
+
+#include "qem/dxscene.h"
+
+class dossiersample : public dxscene {
+ public:
+  explicit dossiersample(const char* options);
+  ~dossiersample() override;
+  int operator()() override;
+  int handle(const char* kind, const char* value) override;
+
+  // The alias table (with null) or a macro run (with a text); execute runs the macro that a
+  // name denotes, replaying its characters through handle.
+  int macros(const char* text);
+  int execute(const char* name);
+
+  // The command of the active mode for the character c of a "key" event. Returns false when
+  // the mode has no commands.
+  bool command(char c, const char* kind, const char* value);
+
+  // The commands of each mode, one member per mode (the mode table in modes.cpp).
+  void macrocommand(char c, const char* kind, const char* value);  // 'c'
+
+  char history[64];
+  int historylen;
+  char mode;
+  char metamark;
+  char lastkey;
+  char walkdir[13];
+  int walking;
+  dxscene* lecture;
+  dxscene* walker;
+  float flipperiod;
+
+  // Shared by every sample dossier of this plug-in.
+  static dxscene* menudots;
+
+ private:
+  // handle's steps: the key history, the published meta texts and the named events.
+  void remember(char c);
+  void publish(char c);
+  bool namedevent(const char* kind, const char* value);
+  void setwalkdir(char direction);
+};
+
+// The first field of the status line.
+extern const char* dossierlabel;
