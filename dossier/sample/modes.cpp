@@ -10,7 +10,16 @@ struct moderow {
 };
 
 const moderow modetable[] = {
-    {"c", &dossiersample::macrocommand},
+    {"b", &dossiersample::flagcommand},     // shared flags and displacement values
+    {"c", &dossiersample::macrocommand},    // the macro "c:" and the character
+    {"f", &dossiersample::flipcommand},     // flip and focus values
+    {"l", &dossiersample::lecturecommand},  // the lecture child
+    {"r", &dossiersample::runcommand},      // the reset command and run flags
+    {"s", &dossiersample::slidescommand},   // the slides child (current)
+    {"t", &dossiersample::textcommand},     // the text child (focus), caption and message flags
+    {"v", &dossiersample::viewcommand},     // view flags
+    {"w", &dossiersample::watercommand},    // water flags and fixed command texts
+    {"x", &dossiersample::showcommand},     // one child shown or hidden
 };
 
 }  // namespace

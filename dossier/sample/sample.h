@@ -11,6 +11,7 @@ class dossiersample : public dxscene {
   explicit dossiersample(const char* options);
   ~dossiersample() override;
   int operator()() override;
+  int _load() override;
   int handle(const char* kind, const char* value) override;
 
   // The alias table (with null) or a macro run (with a text); execute runs the macro that a
@@ -22,8 +23,34 @@ class dossiersample : public dxscene {
   // the mode has no commands.
   bool command(char c, const char* kind, const char* value);
 
+  // Shared flags and children, through the alias table: toggleflag flips a shared flag,
+  // togglechild shows or hides a child, and each select operation shows a child exclusively
+  // in its slot (current, focus, lecture, walker) or hides it again.
+  void toggleflag(const char* name);
+  void togglechild(const char* name);
+  void selectcurrent(const char* name);
+  void selectfocus(const char* name);
+  void selectlecture(const char* name);
+  void selectwalker(const char* name);
+  // The select family's one implementation, on the slot and in the order of a row of its
+  // table (select.cpp).
+  struct exclusiveslot;
+  void selectexclusive(const exclusiveslot& how, const char* name);
+  // The reset command: history saved as "last" when typed, switches on, every child hidden,
+  // the standard flags set.
+  void resetcommand();
+
   // The commands of each mode, one member per mode (the mode table in modes.cpp).
-  void macrocommand(char c, const char* kind, const char* value);  // 'c'
+  void flagcommand(char c, const char* kind, const char* value);     // 'b'
+  void macrocommand(char c, const char* kind, const char* value);    // 'c'
+  void flipcommand(char c, const char* kind, const char* value);     // 'f'
+  void lecturecommand(char c, const char* kind, const char* value);  // 'l'
+  void runcommand(char c, const char* kind, const char* value);      // 'r'
+  void slidescommand(char c, const char* kind, const char* value);   // 's'
+  void textcommand(char c, const char* kind, const char* value);     // 't'
+  void viewcommand(char c, const char* kind, const char* value);     // 'v'
+  void watercommand(char c, const char* kind, const char* value);    // 'w'
+  void showcommand(char c, const char* kind, const char* value);     // 'x'
 
   char history[64];
   int historylen;

@@ -28,7 +28,7 @@ void samplefixture::SetUp() {
   dossiersample::menudots = nullptr;
 }
 
-void samplefixture::content() {
+void samplefixture::declarecontent() {
   fullcontent();
   game = new eventlog();
   dvscene::declare("dossier/game", game, 0);
@@ -36,7 +36,7 @@ void samplefixture::content() {
 }
 
 dossiersample* samplefixture::loaded() {
-  content();
+  declarecontent();
   auto* sample = new dossiersample(nullptr);
   sample->_load();
   return sample;

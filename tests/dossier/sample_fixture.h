@@ -38,7 +38,7 @@ class samplefixture : public hostfixture {
   void SetUp() override;
   // Declares the host's full content and the stand-ins for "dossier/game" (an eventlog, kept
   // in game) and "scene/x".
-  void content();
+  void declarecontent();
   // A sample dossier built on the full content and loaded.
   dossiersample* loaded();
   // The same on a fresh host, for one row of a table.
