@@ -1,5 +1,6 @@
-// The name of a command formed from a short format and the command character ("b:%c" with 'w'
-// gives "b:w"), held in a small buffer of its own and formatted with a bounded formatter.
+// Helpers for command characters. A command's name is formed from a short format and the
+// command character ("b:%c" with 'w' gives "b:w") in a small buffer of its own, with a bounded
+// formatter.
 #pragma once
 
 #include <cstdio>
@@ -12,3 +13,8 @@ class commandname {
  private:
   char text[16];
 };
+
+// Whether a command character is one of the digits '0' to '9'.
+inline bool isdigitkey(char c) {
+  return c >= '0' && c <= '9';
+}

@@ -66,7 +66,9 @@ bool dossiersample::namedevent(const char* kind, const char* value) {
       walking = 1;
       setwalkdir(arrow.direction);
     }
-    if (arrow.direction == 'a' && (!walker || _ctrl(-1))) dxscene::handle(kind, value);
+    // The left arrow also reaches the base handler without a walker or with Control held.
+    if (std::strcmp(arrow.value, "left") == 0 && (!walker || _ctrl(-1)))
+      dxscene::handle(kind, value);
     return true;
   }
   if (std::strcmp(kind, "stop") == 0) {

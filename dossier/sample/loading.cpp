@@ -44,11 +44,11 @@ const char* const lectures[] = {"imm",   "convergence", "standards", "retrieval"
 const struct {
   const char* key;
   const char* name;
-} numbered[] = {{"scene:0", "scene/0"},
-                {"scene:1", "scene/1"},
-                {"scene:2", "scene/2"},
-                {"scene:3", "scene/3"},
-                {"scene:4", "scene/3x"}};
+} numberedscenes[] = {{"scene:0", "scene/0"},
+                      {"scene:1", "scene/1"},
+                      {"scene:2", "scene/2"},
+                      {"scene:3", "scene/3"},
+                      {"scene:4", "scene/3x"}};
 
 }  // namespace
 
@@ -115,7 +115,7 @@ int dossiersample::_load() {
     if (dxscene* slides = lst(s, nullptr)) slides->opt("tx", "a");
   }
 
-  for (const auto& row : numbered)
+  for (const auto& row : numberedscenes)
     if (dxscene* found = sc(row.name, nullptr)) lst(row.key, found);
   dxscene* layout = sc("scene/x", nullptr);
   if (dxscene* five = layout ? layout->create(nullptr) : nullptr) lst("scene:5", five);

@@ -12,6 +12,8 @@ class dossiersample : public dxscene {
   ~dossiersample() override;
   int operator()() override;
   int _load() override;
+  int _render() override;
+  int _restore() override;
   int handle(const char* kind, const char* value) override;
 
   // The alias table (with null) or a macro run (with a text); execute runs the macro that a
@@ -43,14 +45,20 @@ class dossiersample : public dxscene {
   // The commands of each mode, one member per mode (the mode table in modes.cpp).
   void flagcommand(char c, const char* kind, const char* value);     // 'b'
   void macrocommand(char c, const char* kind, const char* value);    // 'c'
+  void colourcommand(char c, const char* kind, const char* value);   // 'd'
   void flipcommand(char c, const char* kind, const char* value);     // 'f'
+  void walkercommand(char c, const char* kind, const char* value);   // 'g'
+  void restartcommand(char c, const char* kind, const char* value);  // 'i'
   void lecturecommand(char c, const char* kind, const char* value);  // 'l'
+  void overlaycommand(char c, const char* kind, const char* value);  // 'o'
+  void effectcommand(char c, const char* kind, const char* value);   // 'p'
   void runcommand(char c, const char* kind, const char* value);      // 'r'
   void slidescommand(char c, const char* kind, const char* value);   // 's'
   void textcommand(char c, const char* kind, const char* value);     // 't'
   void viewcommand(char c, const char* kind, const char* value);     // 'v'
   void watercommand(char c, const char* kind, const char* value);    // 'w'
   void showcommand(char c, const char* kind, const char* value);     // 'x'
+  void texturecommand(char c, const char* kind, const char* value);  // 'a', 'z', '0' to '9'
 
   char history[64];
   int historylen;
@@ -72,6 +80,9 @@ class dossiersample : public dxscene {
   void publish(char c);
   bool namedevent(const char* kind, const char* value);
   void setwalkdir(char direction);
+  // The numbered child "scene:" and a digit, or null; the d-mode effect applied to it.
+  dxscene* numbered(char c);
+  void applydesigneffect(char c);
 };
 
 // The first field of the status line.

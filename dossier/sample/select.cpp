@@ -75,21 +75,13 @@ void dossiersample::resetcommand() {
   for (const char* flag : {"character", "hall", "floor", "wall", "movie", "frame"}) ds(flag, 1);
 }
 
-namespace {
-
-bool isdigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 // 'w' toggles "b:w", the flag "wall", like every other letter with an alias.
 void dossiersample::flagcommand(char c, const char*, const char*) {
   if (c == 'a') {
     toggleflag("displace:a");
   } else if (c == 'z') {
     toggleflag("displace:z");
-  } else if (isdigit(c)) {
+  } else if (isdigitkey(c)) {
     if (ds("displace:a", -1)) ds("a", c - '0');
     if (ds("displace:z", -1)) ds("z", c - '0');
     toggleflag(commandname("%c", c));
@@ -105,7 +97,7 @@ void dossiersample::macrocommand(char c, const char*, const char*) {
 void dossiersample::flipcommand(char c, const char*, const char*) {
   if (c == 'r' || c == 's') {
     toggleflag("focus:stop");
-  } else if (isdigit(c)) {
+  } else if (isdigitkey(c)) {
     ds("flip", 1);
     ds("focus", c - '0');
   }

@@ -179,6 +179,8 @@ TEST_F(sampleselect, amacrokeyrunsitsmacroandwaitsforthenext) {
   type(s, "c1");  // "nranbclwn3uvnxunc"
   EXPECT_EQ(s->mode, 'c');
   EXPECT_EQ(shown(s), std::vector<std::string>{"under"});
+  EXPECT_EQ(text("wall:tx"), "3");
+  EXPECT_EQ(option(s->sc("lecture/qem", nullptr), "tx"), "3");
   for (const char* name : {"character", "frame", "wall"}) EXPECT_EQ(flag(name), 0) << name;
   EXPECT_STREQ(s->history, "c1") << "only the typed keys";
   type(s, "0");  // "nranf0nvanc"
