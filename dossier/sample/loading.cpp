@@ -3,7 +3,6 @@
 //
 // Every scene that a step below uses without a test of its own is skipped when the host does
 // not have it: the child or part is left out, so an empty host loads soundly.
-#include <cstdio>
 
 #include "common/trialparts.h"
 #include "dossier/sample/sample.h"
@@ -99,13 +98,11 @@ int dossiersample::_load() {
   }
 
   // Each lecture enters what the host has of it: the lecture, a new instance of its text
-  // (scheduled at once) and that instance's slides. The three names are formatted into
-  // buffers of their own, so that they outlive the host's formatted texts that create uses.
+  // (scheduled at once) and that instance's slides.
   for (const char* const* lecture = lectures; *lecture; ++lecture) {
-    char l[64], t[64], s[64];
-    std::snprintf(l, sizeof l, "lecture/%s", *lecture);
-    std::snprintf(t, sizeof t, "text/%s", *lecture);
-    std::snprintf(s, sizeof s, "slides/%s", *lecture);
+    const char* l = fm("lecture/%s", *lecture);
+    const char* t = fm("text/%s", *lecture);
+    const char* s = fm("slides/%s", *lecture);
     if (dxscene* found = sc(l, nullptr)) lst(l, found);
     if (dxscene* found = sc(t, nullptr)) lst(t, found->create(nullptr));
     if (dxscene* textchild = lst(t, nullptr)) {
