@@ -69,6 +69,7 @@ void dossiersample::resetcommand() {
   }
   for (int i = 0; i <= 10; ++i) switches[i] = 1;
   auto keys = children.search();
+  // The host never enters a null child; the test keeps a foreign one from crashing the reset.
   while (const dvstring* key = keys())
     if (dxscene* child = children[*key]) child->exclude(1);
   ds("alternate", 0);
@@ -166,6 +167,7 @@ void dossiersample::watercommand(char c, const char*, const char*) {
 // 'w' toggles "x:w", the child "water", like every other character with an alias.
 void dossiersample::showcommand(char c, const char*, const char*) {
   if (c == 'v') {
+    // Before loading, or on a host without the casus text, there are no slides to restart.
     if (dxscene* slides = sc("slides", nullptr)) slides->interval(now(), 5.0);
   }
   togglechild(commandname("x:%c", c));
