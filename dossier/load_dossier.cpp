@@ -6,12 +6,14 @@
 #include "dossier/game.h"
 #include "dossier/layout.h"
 #include "dossier/morph.h"
+#include "dossier/sample/sample.h"
 #include "platform/winapi.h"
 #include "qem/scenes.h"
 
 extern "C" QEM_EXPORT int load_dossier() {
   return loadentry("dossier", [] {
     declarerow<dossiertry>("dossier/try", nullptr);
+    declarerow<dossiersample>("dossier/sample", nullptr);
     declarerow<dossiermorph>("dossier/morph", nullptr);
     declarerow<layoutscene>("scene/x", nullptr);
     declarerow<dossiergame>("dossier/game", nullptr);

@@ -13,7 +13,7 @@ bool simulation::later(const entry& a, const entry& b) {
 int simulation::schedule(event* e, double delay) {
   if (!e) return 0;
   if (e->waitingin) e->waitingin->passivate(e);
-  queue.push_back({now + delay, ++scheduled, e});
+  queue.push_back({time() + delay, ++scheduled, e});
   std::push_heap(queue.begin(), queue.end(), later);
   e->waitingin = this;
   return 1;
@@ -39,16 +39,19 @@ int simulation::passivate(event* e) {
 
 int simulation::run(double until) {
   int fired = 0;
+  bool outer = !firing;  // a run started from inside a firing keeps the outer one's state
+  firing = true;
   while (!queue.empty() && queue.front().due <= until && fired < maxfirings) {
     std::pop_heap(queue.begin(), queue.end(), later);
     entry next = queue.back();
     queue.pop_back();
     next.what->waitingin = nullptr;
-    now = std::max(now, next.due);
+    firingtime = next.due;
     ++fired;
     (*next.what)();
   }
-  now = std::max(now, until);
+  if (outer) firing = false;
+  hostclock = std::max(hostclock, until);
   return fired;
 }
 
@@ -66,5 +69,7 @@ void simulation::clear() {
   for (entry& waiting : queue) waiting.what->waitingin = nullptr;
   queue.clear();
   scheduled = 0;
-  now = 0.0;
+  hostclock = 0.0;
+  firingtime = 0.0;
+  firing = false;
 }

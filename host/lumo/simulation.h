@@ -10,22 +10,25 @@ class event;
 
 class LUMO_API simulation {
  public:
-  // Fires e once, delay time units from now (0.0: at the next run). An event has at most
+  // Fires e once, delay time units after time() (0.0: at the next run). An event has at most
   // one pending firing; scheduling a pending event moves it. Returns 1.
   int schedule(event* e, double delay);
   // Cancels e's pending firing, if any; may be called from inside e's own operator().
   // Returns 1 when a firing was cancelled, else 0.
   int passivate(event* e);
   // Fires, in order of (due time, order of scheduling), every event due at or before until,
-  // those scheduled meanwhile included, then sets the time to until. While an event fires,
-  // the time is its due time (never earlier than the time before the run). A run fires at
+  // those scheduled meanwhile included, then moves the clock on to until. A run fires at
   // most maxfirings events, so that events rescheduling themselves with delay 0.0 cannot
   // hang the host. Returns the number fired.
   int run(double until);
   static constexpr int maxfirings = 100000;
 
-  double time() const { return now; }
-  void time(double t) { now = t; }
+  // The host clock.
+  double clock() const { return hostclock; }
+  void clock(double t) { hostclock = t; }
+  // The time that schedule counts from: while an event fires, its due time; otherwise the
+  // clock.
+  double time() const { return firing ? firingtime : hostclock; }
   // Whether e waits in this simulation; due receives its firing time.
   bool pending(const event* e, double* due = nullptr) const;
   size_t size() const { return queue.size(); }
@@ -42,5 +45,7 @@ class LUMO_API simulation {
   void remove(size_t index);
   std::vector<entry> queue;  // a binary heap, earliest first
   unsigned long long scheduled = 0;
-  double now = 0.0;
+  double hostclock = 0.0;
+  double firingtime = 0.0;
+  bool firing = false;
 };

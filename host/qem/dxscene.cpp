@@ -36,7 +36,8 @@ dxscene* dxscene::create(const char* options) {
 dxscene* dxscene::instance(dxscene* made, const char* options) {
   if (!made) return nullptr;
   made->process(options);
-  made->name(fm("%s#%d", label(), ++instances));
+  // Named without fm, so that the plug-ins' formatted texts stay valid across a create.
+  made->name((std::string(label()) + "#" + std::to_string(++instances)).c_str());
   return made;
 }
 

@@ -13,7 +13,6 @@ void host::reset(uint64_t seed) {
   h.integers.clear();
   h.texts.clear();
   h.keyline[0] = '\0';
-  h.clock = 0.0;
   h.ctrl = 0;
   h.main = nullptr;
   h.active = 0;
@@ -29,13 +28,16 @@ void host::reset(uint64_t seed) {
 }
 
 double host::clock() {
-  return thehost().clock;
+  return dvscene::hostsimulation().clock();
 }
+
 void host::clock(double t) {
-  thehost().clock = t;
+  dvscene::hostsimulation().clock(t);
 }
+
 int host::run() {
-  return dvscene::hostsimulation().run(thehost().clock);
+  simulation& s = dvscene::hostsimulation();
+  return s.run(s.clock());
 }
 
 IDirect3DDevice9* host::device() {

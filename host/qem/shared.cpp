@@ -157,9 +157,9 @@ int dxscene::random(int lo, int hi) {
 }
 
 double dxscene::now() {
-  return thehost().clock;
+  return dvscene::hostsimulation().clock();
 }
 
 double dxscene::dxtime() {
-  return thehost().clock;
+  return dvscene::hostsimulation().clock();
 }

@@ -12,7 +12,6 @@ struct hoststate {
   textmap<int> integers;
   textmap<std::string> texts;
   char keyline[dxscene::keylinesize] = {};
-  double clock = 0.0;  // the host clock, in seconds
   int ctrl = 0;
   dxscene* main = nullptr;
   int active = 0;

@@ -63,6 +63,19 @@ TEST_F(registry, instancesarenamedandgetslidesetsoftheirown) {
   EXPECT_STREQ(slides->label(), "text/casus#1/slides");
 }
 
+TEST_F(registry, createleavestheformattedtextsalone) {
+  auto* casus = new content(nullptr);
+  dvscene::declare("text/casus", casus, 0);
+  casus->giveslides();
+  const char* first = dxscene::fm("lecture/%s", "casus");
+  const char* second = dxscene::fm("text/%s", "casus");
+  const char* third = dxscene::fm("slides/%s", "casus");
+  for (int i = 0; i < 10; ++i) casus->create(nullptr);
+  EXPECT_STREQ(first, "lecture/casus");
+  EXPECT_STREQ(second, "text/casus");
+  EXPECT_STREQ(third, "slides/casus");
+}
+
 TEST_F(registry, resetdeleteseveryscene) {
   size_t before = dvscene::population();
   for (int i = 0; i < 10; ++i) dvscene::declare("x", new dxscene(), 0);

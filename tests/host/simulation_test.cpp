@@ -118,6 +118,16 @@ TEST_F(hostclock, theclockdrivestimeandthesimulation) {
   dvscene::hostsimulation().passivate(&r);
 }
 
+TEST_F(hostclock, schedulingcountsfromtheclockoutsideafiring) {
+  marker late(1);
+  host::clock(30.0);
+  dvscene::hostsimulation().schedule(&late, 20.0);
+  double due = 0;
+  ASSERT_TRUE(dvscene::hostsimulation().pending(&late, &due));
+  EXPECT_DOUBLE_EQ(due, 50.0);
+  dvscene::hostsimulation().passivate(&late);
+}
+
 TEST_F(hostclock, intervalsandfraction) {
   auto* scene = new dxscene();
   EXPECT_EQ(scene->fraction(), 0.0f) << "no timed run";

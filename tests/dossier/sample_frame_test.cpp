@@ -1,0 +1,184 @@
+// The sample dossier's frame and periodic hook: walker drive, knot, status line, caption, the
+// flip timer and the start macro.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sample_fixture.h"
+
+namespace {
+
+using sampleframe = samplefixture;
+
+TEST_F(sampleframe, thewalkerisdrivenonceperframebeforethebaserenders) {
+  dossiersample* s = loaded();
+  type(s, "gx");
+  ASSERT_EQ(s->walker, game);
+  const struct {
+    const char* kind;
+    const char* value;
+    std::vector<std::string> frame;  // what the walker sees in the next frame
+  } rows[] = {
+      {"arrow", "up", {"key w", "render"}},
+      {"arrow", "left", {"key a", "render"}},
+      {"stop", "", {"render"}},
+      {"arrow", "right", {"key d", "render"}},
+      {"key", "space", {"render"}},
+      {"arrow", "down", {"key z", "render"}},
+  };
+  for (const auto& row : rows) {
+    s->handle(row.kind, row.value);
+    for (int frame = 0; frame < 2; ++frame) {
+      game->events.clear();
+      s->_render();
+      EXPECT_EQ(game->events, row.frame) << row.kind << " " << row.value << " frame " << frame;
+    }
+  }
+}
+
+TEST_F(sampleframe, walkingwithoutawalkerdrivesnothing) {
+  dossiersample* s = loaded();
+  type(s, "ga");
+  ASSERT_EQ(s->walking, 1);
+  s->_render();
+  EXPECT_TRUE(game->events.empty());
+}
+
+TEST_F(sampleframe, oneframe) {
+  dossiersample* s = loaded();
+  s->texture = host::texture("a");
+  s->selection = 3;
+  s->mode = 'x';
+  host::clock(2.0);
+  records.clear();
+  EXPECT_EQ(s->_render(), 0);
+  EXPECT_EQ(dossiersample::menudots->selection, 1);
+  std::vector<recordop> order;
+  for (const recorded& r : records.all)
+    if (order.empty() || order.back() != r.op) order.push_back(r.op);
+  EXPECT_EQ(order, (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                          recordop::message, recordop::display, recordop::end}));
+  auto textures = records.of(recordop::texture);
+  ASSERT_EQ(textures.size(), 1u);
+  EXPECT_EQ(textures[0].x, 0);
+  EXPECT_EQ(textures[0].text, "a");
+  auto messages = records.of(recordop::message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "dossier [3] (x) ");
+  EXPECT_EQ(messages[0].x, 100);
+  EXPECT_EQ(messages[0].y, 568);
+  EXPECT_EQ(messages[0].argb, dxscene::argb(255, 255, 120, 120));
+  EXPECT_EQ(records.of(recordop::display).at(0).text, "sample dossier");
+  const float* turn = s->parts[1]->turn;
+  EXPECT_FLOAT_EQ(turn[0], static_cast<float>(std::sin(2.0)));
+  EXPECT_FLOAT_EQ(turn[1], static_cast<float>(std::sin(2.0)));
+  EXPECT_FLOAT_EQ(turn[2], static_cast<float>(std::cos(2.0)));
+  EXPECT_FLOAT_EQ(turn[3], 1.0f);
+}
+
+TEST_F(sampleframe, thestatuslineandthecaptionfollowtheirflags) {
+  const struct {
+    int messageoff, displayoff;
+    size_t messages, displays;
+  } rows[] = {{0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0}};
+  auto* s = new dossiersample(nullptr);
+  for (const auto& row : rows) {
+    dxscene::ds("message:off", row.messageoff);
+    dxscene::ds("display:off", row.displayoff);
+    records.clear();
+    s->_render();
+    EXPECT_EQ(records.of(recordop::message).size(), row.messages) << row.messageoff;
+    EXPECT_EQ(records.of(recordop::display).size(), row.displays) << row.displayoff;
+  }
+}
+
+TEST_F(sampleframe, thestatuslineshowsselectionandmode) {
+  auto* s = new dossiersample(nullptr);
+  const struct {
+    int selection;
+    char mode;
+    const char* line;
+  } rows[] = {
+      {3, 'x', "dossier [3] (x) "}, {0, 'n', "dossier [0] (n) "}, {12, 'c', "dossier [12] (c) "}};
+  for (const auto& row : rows) {
+    s->selection = row.selection;
+    s->mode = row.mode;
+    records.clear();
+    s->_render();
+    EXPECT_EQ(records.of(recordop::message).at(0).text, row.line);
+  }
+  s->height = 100.5f;
+  records.clear();
+  s->_render();
+  EXPECT_EQ(records.of(recordop::message).at(0).y, -99) << "truncated toward zero";
+}
+
+TEST_F(sampleframe, thefliptimer) {
+  auto* s = new dossiersample(nullptr);
+  // The timer is shared by the whole process: start from a known flip, later than any flip of
+  // an earlier run of this test (and small enough for a float to hold 1/16ths).
+  static double base = 100000.0;
+  base += 200.0;
+  dxscene::ds("alternate", 1);
+  host::clock(base);
+  s->_restore();
+  dxscene::ds("flip", 0);
+  const struct {
+    int alternate;
+    double after;
+    int flip;
+  } rows[] = {
+      {1, 15.0, 0},     // exactly the period is not enough
+      {1, 15.0625, 1},  // more than the period
+      {0, 100.0, 0},    // off: nothing, and lastflip untouched
+      {1, 100.0, 1},    // so on again at once: 100 since the last flip
+      {1, 110.0, 0},    // ten after it
+  };
+  for (const auto& row : rows) {
+    dxscene::ds("alternate", row.alternate);
+    dxscene::ds("flip", 0);
+    host::clock(base + row.after);
+    EXPECT_EQ(s->_restore(), 0);
+    EXPECT_EQ(flag("flip"), row.flip) << row.alternate << " " << row.after;
+  }
+}
+
+TEST_F(sampleframe, thefirstrestoreafterloadingrunsthestartmacro) {
+  dossiersample* s = loaded();
+  EXPECT_EQ(s->_restore(), 0);
+  EXPECT_EQ(s->iopt("start", 0), 0);
+  EXPECT_EQ(s->mode, 'c');
+  EXPECT_STREQ(s->history, "");
+  EXPECT_EQ(text("last"), "(unset)") << "its reset is replayed";
+  const std::vector<std::pair<const char*, int>> flags = {
+      {"frame", 0}, {"character", 0}, {"wall", 0}, {"displace:z", 0}, {"displace:a", 0},
+      {"z", 1},     {"1", 1},         {"flip", 1}, {"focus", 1},      {"alternate", 0},
+      {"hall", 1},  {"floor", 1},     {"movie", 1}};
+  for (const auto& [name, value] : flags) EXPECT_EQ(flag(name), value) << name;
+  for (const char* name : {"hall", "floor:tx", "wall:tx"}) EXPECT_EQ(text(name), "a") << name;
+  for (const char* key : {"scene:1", "scene:2", "scene:3", "scene:4", "scene:5", "knot", "x",
+                          "spectrum", "water", "flag"})
+    EXPECT_EQ(option(s->lst(key, nullptr), "tx"), "a") << key;
+  EXPECT_EQ(option(s->sc("lecture/qem", nullptr), "tx"), "a");
+  EXPECT_EQ(option(s->lst("scene:0", nullptr), "tx"), "(unset)");
+  EXPECT_EQ(shown(s), std::vector<std::string>{});
+
+  s->mode = 'x';
+  s->_restore();
+  EXPECT_EQ(s->mode, 'x') << "once after each load";
+  s->_load();
+  s->_restore();
+  EXPECT_EQ(s->mode, 'c') << "and again after the next load";
+}
+
+TEST_F(sampleframe, thestarttextreplacesthestartmacro) {
+  dxscene::cm("dossier(start)", "nxwnxk");
+  dossiersample* s = loaded();
+  s->_restore();
+  EXPECT_EQ(s->iopt("start", 0), 0);
+  EXPECT_EQ(s->mode, 'x');
+  EXPECT_EQ(shown(s), (std::vector<std::string>{"knot", "water"}));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The sample dossier's effect, overlay, texture, walker and restart commands, typed on a
+// loaded scene.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sample_fixture.h"
+
+namespace {
+
+using samplelook = samplefixture;
+
+// The alias that d mode sets: its first byte is 0xEB.
+const std::string designeffect = std::string("\xEB") + "ffect";
+
+TEST_F(samplelook, colourcommands) {
+  const struct {
+    const char* keys;
+    std::string design;    // the alias of d mode
+    std::string plain;     // the alias "effect"
+    std::string five;      // "fx" of "scene:5"
+    std::string panel;     // "fx" of its panel, reached only with depth -1
+    std::string numbered;  // "fx" of "scene:3"
+  } rows[] = {
+      {"de", designeffect, "effect", designeffect, designeffect, "(unset)"},
+      {"db", "color-blue", "effect", "color-blue", "(unset)", "(unset)"},
+      {"dc", "color-color", "effect", "color-color", "color-color", "(unset)"},
+      {"di", "color-id", "effect", "color-id", "color-id", "(unset)"},
+      {"dx", "color-mix", "effect", "color-mix", "color-mix", "(unset)"},
+      {"dr", "color-red", "effect", "color-red", "color-red", "(unset)"},
+      {"dbe", "color-blue", "effect", "color-blue", "color-blue", "(unset)"},
+      {"d3", designeffect, "effect", "(unset)", "(unset)", designeffect},
+      {"dc3", "color-color", "effect", "color-color", "color-color", "color-color"},
+      {"dq9", designeffect, "effect", "(unset)", "(unset)", "(unset)"},
+      {"pr", designeffect, "color-red", "(unset)", "(unset)", "(unset)"},
+      {"p3", designeffect, "effect", "(unset)", "(unset)", designeffect},
+      {"prf3", designeffect, "color-red", "(unset)", "(unset)", designeffect},
+      {"ndrnpbp3", "color-red", "color-blue", "color-red", "color-red", "color-red"},
+      {"p0", designeffect, "color-id", "(unset)", "(unset)", "(unset)"},
+      {"pi", designeffect, "color-id", "(unset)", "(unset)", "(unset)"},
+      {"pb", designeffect, "color-blue", "(unset)", "(unset)", "(unset)"},
+      {"pc", designeffect, "color-color", "(unset)", "(unset)", "(unset)"},
+      {"px", designeffect, "color-mix", "(unset)", "(unset)", "(unset)"},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    type(s, row.keys);
+    EXPECT_EQ(s->eq(designeffect.c_str(), nullptr), row.design) << row.keys;
+    EXPECT_EQ(s->eq("effect", nullptr), row.plain) << row.keys;
+    dxscene* five = s->lst("scene:5", nullptr);
+    EXPECT_EQ(option(five, "fx"), row.five) << row.keys;
+    EXPECT_EQ(option(five->parts[0], "fx"), row.panel) << row.keys;
+    EXPECT_EQ(option(s->lst("scene:3", nullptr), "fx"), row.numbered) << row.keys;
+    EXPECT_EQ(s->mode, row.keys[0] == 'n' ? row.keys[4] : row.keys[0]) << row.keys;
+  }
+}
+
+TEST_F(samplelook, effecttexts) {
+  const struct {
+    const char* keys;
+    std::vector<std::pair<const char*, const char*>> texts;
+  } rows[] = {
+      {"pw", {{"wall:fx", "effect"}, {"floor:fx", "(unset)"}}},
+      {"pd", {{"wall:fx", "effect"}}},
+      {"prf", {{"floor:fx", "color-red"}, {"wall:fx", "(unset)"}}},
+      {"pbm", {{"walk:fx", "color-blue"}}},
+      {"pq", {{"wall:fx", "(unset)"}, {"floor:fx", "(unset)"}, {"walk:fx", "(unset)"}}},
+      // The fixed command texts of w mode, read with p mode.
+      {"wb", {{"wall:fx", "color-blue"}, {"floor:fx", "color-blue"}, {"walk:fx", "color-blue"}}},
+      {"wr", {{"wall:fx", "color-red"}, {"floor:fx", "color-red"}, {"walk:fx", "color-red"}}},
+      {"wi", {{"wall:fx", "color-id"}, {"floor:fx", "color-id"}, {"walk:fx", "color-id"}}},
+      {"wm", {{"wall:fx", "effect"}, {"floor:fx", "effect"}, {"walk:fx", "effect"}}},
+      {"wbnprnwm", {{"wall:fx", "color-red"}, {"floor:fx", "color-red"}, {"walk:fx", "color-red"}}},
+      {"wx", {{"walk:fx", "color-red"}, {"floor:fx", "color-blue"}, {"wall:fx", "(unset)"}}},
+      {"wz", {{"walk:fx", "color-mix"}, {"floor:fx", "color-blue"}, {"wall:fx", "(unset)"}}},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    type(s, row.keys);
+    for (const auto& [name, value] : row.texts)
+      EXPECT_EQ(text(name), value) << row.keys << " " << name;
+    EXPECT_EQ(s->mode, row.keys[0]) << row.keys;
+  }
+}
+
+TEST_F(samplelook, thewaterscommandtextsendinwmode) {
+  for (const char* keys : {"wx", "wz"}) {
+    dossiersample* s = freshloaded();
+    type(s, keys);
+    EXPECT_EQ(s->mode, 'w') << keys;
+    EXPECT_EQ(flag("water:env:off"), 1) << keys;
+    EXPECT_EQ(shown(s), std::vector<std::string>{"water"}) << keys;
+    EXPECT_EQ(s->eq("effect", nullptr), std::string("color-blue")) << keys;
+    EXPECT_STREQ(s->history, keys) << "the texts are replayed";
+  }
+}
+
+TEST_F(samplelook, overlaycommands) {
+  const struct {
+    const char* keys;
+    const char* overlay;
+    const char* floor;
+    const char* wall;
+  } rows[] = {
+      {"of", "(unset)", "(unset)", "(unset)"},
+      {"ow", "(unset)", "(unset)", "(unset)"},
+      {"o0", "nil", "(unset)", "(unset)"},
+      {"o0f", "nil", "nil", "nil"},
+      {"o5w", "5", "(unset)", "5"},
+      {"oa", "a", "(unset)", "(unset)"},
+      {"o3fo7w", "7", "3", "7"},
+      {"oq", "(unset)", "(unset)", "(unset)"},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    type(s, row.keys);
+    EXPECT_EQ(text("overlay"), row.overlay) << row.keys;
+    EXPECT_EQ(text("overlay:floor"), row.floor) << row.keys;
+    EXPECT_EQ(text("overlay:wall"), row.wall) << row.keys;
+  }
+}
+
+TEST_F(samplelook, texturecommands) {
+  enum where { child, registered, shared };
+  const struct {
+    const char* keys;
+    where kind;
+    const char* name;
+    const char* expected;
+  } rows[] = {
+      {"z4", child, "scene:4", "z"},
+      {"a0", child, "scene:0", "a"},
+      {"75", child, "scene:5", "7"},
+      {"ab", shared, "floor:tx", "a"},
+      {"7u", shared, "wall:tx", "7"},
+      {"0h", shared, "hall", "0"},
+      {"ae", registered, "lecture/eca", "a"},
+      {"zv", registered, "lecture/qem", "z"},
+      {"af", child, "flag", "a"},
+      {"am", child, "morph", "a"},
+      {"ak", child, "knot", "a"},
+      {"as", child, "spectrum", "a"},
+      {"aw", child, "water", "a"},
+      {"ax", child, "x", "a"},
+      {"aq", child, "x", "(unset)"},
+      {"z9", child, "scene:3", "(unset)"},
+      {"9k", child, "knot", "9"},
+      {"a3z3", child, "scene:3", "a"},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    type(s, row.keys);
+    std::string got = row.kind == shared       ? text(row.name)
+                      : row.kind == registered ? option(s->sc(row.name, nullptr), "tx")
+                                               : option(s->lst(row.name, nullptr), "tx");
+    EXPECT_EQ(got, row.expected) << row.keys;
+    EXPECT_EQ(s->mode, row.keys[0]) << row.keys;
+  }
+}
+
+TEST_F(samplelook, walkercommands) {
+  const struct {
+    const char* keys;
+    int walking;
+    char walkdir;
+    bool haswalker;
+    std::vector<std::string> walkerevents;  // after the walker is made
+  } rows[] = {
+      {"ga", 1, 'a', false, {}},  {"gaa", 0, 'a', false, {}},
+      {"gad", 0, 'd', false, {}}, {"gq", 1, 'q', false, {}},
+      {"ge", 1, 'e', false, {}},  {"gw", 1, 'w', false, {}},
+      {"gz", 1, 'z', false, {}},  {"g5", 0, 'x', false, {}},
+      {"gc", 0, 'x', false, {}},  {"gx", 0, 'x', true, {}},
+      {"gxx", 0, 'x', false, {}}, {"gx5k", 0, 'x', true, {"key 5", "key k"}},
+      {"gxa", 1, 'a', true, {}},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    type(s, row.keys);
+    EXPECT_EQ(s->walking, row.walking) << row.keys;
+    EXPECT_EQ(s->walkdir, std::string(1, row.walkdir)) << row.keys;
+    EXPECT_EQ(s->walker, row.haswalker ? game : nullptr) << row.keys;
+    EXPECT_EQ(game->exclude(), row.haswalker ? 0 : 1) << row.keys;
+    EXPECT_EQ(game->events, row.walkerevents) << row.keys;
+    EXPECT_EQ(s->mode, 'g') << row.keys;
+  }
+  dossiersample* s = freshloaded();
+  type(s, "gs");
+  EXPECT_EQ(flag("shoot"), 1);
+  type(s, "rr");
+  EXPECT_EQ(flag("radar"), 0);
+  type(s, "r");
+  EXPECT_EQ(flag("radar"), 1);
+}
+
+TEST_F(samplelook, thenestedgamemacroendsingmodewiththegameaswalker) {
+  dossiersample* s = loaded();
+  type(s, "cg");
+  EXPECT_EQ(s->mode, 'g');
+  EXPECT_EQ(s->walker, game);
+  EXPECT_EQ(shown(s), std::vector<std::string>{"game"});
+  EXPECT_EQ(s->iopt("exec", 0), 0);
+  EXPECT_EQ(flag("character"), 0) << "c:x ran inside";
+}
+
+TEST_F(samplelook, restartcommands) {
+  dossiersample* s = loaded();
+  host::clock(6.0);
+  type(s, "i3i9q");
+  dxscene* three = s->lst("scene:3", nullptr);
+  EXPECT_EQ(three->runstart, 6.0);
+  EXPECT_EQ(three->runlength, 10.0);
+  EXPECT_EQ(s->lst("scene:4", nullptr)->runlength, 0.0);
+}
+
+}  // namespace
