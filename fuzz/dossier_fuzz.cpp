@@ -5,6 +5,7 @@
 #include "dossier/game.h"
 #include "dossier/layout.h"
 #include "dossier/morph.h"
+#include "dossier/sample/sample.h"
 #include "fuzz/scenedriver.h"
 #include "qem/scenes.h"
 
@@ -13,6 +14,7 @@ namespace {
 // The rows of load_dossier, in its order.
 void declare() {
   declarerow<dossiertry>("dossier/try", nullptr);
+  declarerow<dossiersample>("dossier/sample", nullptr);
   declarerow<dossiermorph>("dossier/morph", nullptr);
   declarerow<layoutscene>("scene/x", nullptr);
   declarerow<dossiergame>("dossier/game", nullptr);
@@ -33,9 +35,11 @@ void forget() {
   dossiergame::lastflip = 0.0f;
   dossiergame::flipstarted = false;
   dossiermorph::menudots = nullptr;
+  dossiersample::menudots = nullptr;
 }
 
-const char* const scenes[] = {"dossier/try", "dossier/game", "dossier/morph", "scene/x"};
+const char* const scenes[] = {"dossier/try", "dossier/game", "dossier/morph", "scene/x",
+                              "dossier/sample"};
 
 const fuzzplugin plugin = {declare, forget, scenes};
 

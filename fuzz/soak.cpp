@@ -25,6 +25,17 @@ constexpr long warmup = 1000;        // frames before the first reading
 constexpr long stagelength = 20000;  // frames of each field-test stage
 constexpr double step = 1.0 / 60.0;  // host clock step of one frame
 
+// The field test's stage that starts on frame n, or -1. The warm-up takes each of the six
+// stages in turn for a sixth of it, so that every stage has been set up once before the first
+// reading; afterwards each stage lasts stagelength frames.
+int stagefrom(long n) {
+  constexpr long warmupstage = warmup / 6;
+  const long into = n <= warmup ? n - 1 : n - warmup - 1;
+  const long length = n <= warmup ? warmupstage : stagelength;
+  if (into % length != 0 || (n <= warmup && into / length >= 6)) return -1;
+  return static_cast<int>(into / length % 6);
+}
+
 // The resident memory of the process, in kibibytes: all of it, and the part that is not
 // shared with files (the heap, the stacks and the data; code pages that are first run late
 // in the run count as shared).
@@ -88,6 +99,27 @@ class typist {
     }
   }
 
+  // Every printable character in every mode, twice. The first use of a command can name a
+  // shared flag ("b:%c", "v:%c", "w:%c"), which then stays in the host's table: the tour
+  // names them all before the first reading, so that what the readings compare is not first
+  // use. Some names depend on a flag that the tour itself toggles on the way ("shift:%c" on
+  // "mode:shift"), hence the second pass. Returns the number of events sent.
+  static int tour(dxscene& scene) {
+    int sent = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (char m = ' '; m <= '~'; ++m) {
+        for (char c = ' '; c <= '~'; ++c) {
+          for (char key : {'n', m, c}) {
+            const char text[2] = {key, '\0'};
+            scene.handle("key", text);
+            ++sent;
+          }
+        }
+      }
+    }
+    return sent;
+  }
+
   unsigned pick(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(random); }
 
  private:
@@ -124,11 +156,11 @@ int main(int argc, char** argv) {
   field->_load();
 
   typist operatorhands(seed);
-  long events = 0;
+  long events = typist::tour(*sample);
   resident start;
   for (long n = 1; n <= frames; ++n) {
-    if (n % stagelength == 1) {
-      field->selection = static_cast<int>((n / stagelength) % 6);
+    if (const int stage = stagefrom(n); stage >= 0) {
+      field->selection = stage;
       field->iopt("update", 1);
     }
     // About one event in three frames, now and then a burst of them.
