@@ -229,11 +229,12 @@ void account::tellscreen(const screen& now) {
 void account::endrun() {
   if (runfirst == 0) return;
   if (runfirst == runlast) {
-    out << "frame " << runfirst << "  (clock " << seconds(runend) << ")  same screen\n";
+    out << "frame " << runfirst << "  (clock " << seconds(runend) << ")  same screen";
   } else {
     out << "frames " << runfirst << "-" << runlast << "  (clock " << seconds(runstart) << "-"
-        << seconds(runend) << ")  same screen\n";
+        << seconds(runend) << ")  same screen";
   }
+  out << (runscrolls ? ", the lines scrolling\n" : "\n");
   if (!runchanges.empty()) {
     std::vector<std::string> items;
     for (const auto& [name, values] : runchanges)
@@ -242,6 +243,7 @@ void account::endrun() {
     wrapped(out, field("changed"), items);
   }
   runfirst = runlast = 0;
+  runscrolls = false;
   runchanges.clear();
 }
 
@@ -249,6 +251,8 @@ void account::endstep() {
   if (step == steptype::frame) {
     bool quiet = execs.empty() && declared.empty();
     if (hasshown && quiet && collected.sameview(shown)) {
+      if (collected.lines != shown.lines) runscrolls = true;
+      shown = collected;
       if (runfirst == 0) {
         runfirst = framenumber;
         runstart = frameclock;

@@ -60,5 +60,6 @@ class account : public observer {
   // A run of frames that showed the same screen.
   int runfirst = 0, runlast = 0;
   double runstart = 0.0, runend = 0.0;
+  bool runscrolls = false;  // whether a line moved during the run
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> runchanges;
 };

@@ -43,7 +43,7 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
   } else if (*o.catalog == "none") {
     s.catalogname = "none (an empty host)";
   } else {
-    s.catalogname = *o.catalog;
+    s.catalogname = "the catalogue " + *o.catalog;
     if (!readfile(*o.catalog, s.catalog)) {
       error = "cannot read the catalogue " + *o.catalog;
       return false;

@@ -37,7 +37,7 @@ bool session::start(const startup& s, std::string& error) {
   watch.stage("host content: " + s.catalogname);
   std::string wrong;
   if (!declarecatalog(s.catalog, wrong)) {
-    error = "the catalogue " + s.catalogname + ", " + wrong;
+    error = s.catalogname + ", " + wrong;
     return false;
   }
   for (int i = 0; i < 2; ++i)
