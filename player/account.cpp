@@ -259,13 +259,13 @@ void account::endstep() {
       }
       runlast = framenumber;
       runend = frameclock;
-      for (const auto& [name, value] : changes) {
+      for (const change& c : changes) {
         auto found = std::find_if(runchanges.begin(), runchanges.end(),
-                                  [&](const auto& c) { return c.first == name; });
+                                  [&c](const auto& r) { return r.first == c.first; });
         if (found == runchanges.end()) {
-          runchanges.push_back({name, {value, value}});
+          runchanges.push_back({c.first, {c.second, c.second}});
         } else {
-          found->second.second = value;
+          found->second.second = c.second;
         }
       }
       changes.clear();

@@ -101,10 +101,12 @@ int main(int argc, char** argv) {
     tracefile.open(*o.trace, std::ios::binary);
     if (!tracefile) return complain("cannot write the trace " + *o.trace, cannotrun);
   }
+  std::ostream* traceout = nullptr;
+  if (o.trace) traceout = tracetostdout ? &std::cout : &tracefile;
   observers watch;
   std::unique_ptr<tracewriter> trace;
-  if (o.trace) {
-    trace = std::make_unique<tracewriter>(tracetostdout ? std::cout : tracefile);
+  if (traceout) {
+    trace = std::make_unique<tracewriter>(*traceout);
     watch.add(*trace);
   }
   std::unique_ptr<account> told;
@@ -119,13 +121,14 @@ int main(int argc, char** argv) {
     status = complain(error, cannotrun);
   } else if (o.script) {
     bool fromstdin = *o.script == "-";
-    scriptreader script(fromstdin ? std::cin : scriptfile, fromstdin ? "-" : *o.script);
+    std::istream& in = fromstdin ? std::cin : static_cast<std::istream&>(scriptfile);
+    scriptreader script(in, *o.script);
     status = play(run, script);
   }
   if (status == done) run.frames(o.frames);
   watch.finish();
   run.finish();
-  if (o.trace && !(tracetostdout ? std::cout : tracefile).good())
+  if (traceout && !traceout->good())
     return complain("cannot write the trace " + *o.trace, cannotrun);
   return status;
 }

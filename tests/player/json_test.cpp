@@ -13,6 +13,10 @@ struct escape {
   const char* json;
 };
 
+void PrintTo(const escape& e, std::ostream* out) {
+  *out << e.json;
+}
+
 class jsontext : public ::testing::TestWithParam<escape> {};
 
 TEST_P(jsontext, writeseverybyteasvalidjson) {

@@ -109,6 +109,10 @@ struct failure {
   const char* message;  // a part of the message on the standard error stream
 };
 
+void PrintTo(const failure& f, std::ostream* out) {
+  *out << f.what;
+}
+
 class fails : public ::testing::TestWithParam<failure> {};
 
 TEST_P(fails, withamessageandanexitstatus) {

@@ -16,6 +16,10 @@ struct goodline {
   double seconds;
 };
 
+void PrintTo(const goodline& g, std::ostream* out) {
+  *out << g.line;
+}
+
 class readsgood : public ::testing::TestWithParam<goodline> {};
 
 TEST_P(readsgood, intoitsfields) {
@@ -67,6 +71,10 @@ struct badline {
   const char* line;
   const char* expected;  // a part of what the reader says it expected
 };
+
+void PrintTo(const badline& b, std::ostream* out) {
+  *out << b.line;
+}
 
 class readsbad : public ::testing::TestWithParam<badline> {};
 
