@@ -56,6 +56,18 @@ TEST(player, tracesthekeylinesandthestatuslinesofakeyscript) {
                          R"("argb":4294932600,"text":"pelundrix [5]"})");
 }
 
+TEST(player, writesbytesthatarenotutf8asescapes) {
+  playerrun run = runplayer({"--scene", "dossier/try", "--trace", "-"},
+                            "key \\xEB\\x01\ncm name \\xEB\\xC3\\xA9\"\\\\\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> events = run.records("event");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(has(events[0], R"("value":"\u00eb")")) << events[0];
+  EXPECT_TRUE(has(events[1], R"("value":"\u0001")")) << events[1];
+  EXPECT_TRUE(has(run.out, R"({"op":"cm","name":"name","value":"\u00eb\u00c3\u00a9\"\\"})"))
+      << run.out;
+}
+
 TEST(player, opensframeswithaframerecordandcountsthem) {
   playerrun run =
       runplayer({"--scene", "dossier/try", "--trace", "-", "--step", "1/4", "--frames", "2"},
