@@ -53,10 +53,12 @@ std::string vector(const float* values, int count) {
   return text += ")";
 }
 
-// Writes head, then the items separated by blanks, wrapping at the line width under head.
-void wrapped(std::ostream& out, const std::string& head, const std::vector<std::string>& items) {
+// Writes head, then the items separated by blanks, wrapping at the line width; further lines
+// start with indent blanks (by default, as many as head has characters).
+void wrapped(std::ostream& out, const std::string& head, const std::vector<std::string>& items,
+             size_t indentwidth = 0) {
   std::string line = head;
-  const std::string indent(head.size(), ' ');
+  const std::string indent(indentwidth ? indentwidth : head.size(), ' ');
   bool first = true;
   for (const std::string& item : items) {
     if (!first && line.size() + 1 + item.size() > width) {
@@ -100,13 +102,21 @@ bool account::screen::sameview(const screen& other) const {
          textures == other.textures;
 }
 
-void account::note(std::vector<change>& into, const std::string& name, const std::string& value) {
-  for (change& c : into)
-    if (c.first == name) {
-      c.second = value;
+void account::merge(std::vector<change>& into, const change& c) {
+  for (change& known : into)
+    if (known.name == c.name) {
+      known.after = c.after;
       return;
     }
-  into.emplace_back(name, value);
+  into.push_back(c);
+}
+
+std::vector<std::string> account::changeitems(const std::vector<change>& list, bool withbefore) {
+  std::vector<std::string> items;
+  for (const change& c : list)
+    if (c.before != c.after)
+      items.push_back(c.name + "=" + (withbefore ? c.before + "->" : "") + c.after);
+  return items;
 }
 
 void account::take(const record& r) {
@@ -128,14 +138,14 @@ void account::take(const record& r) {
       std::string label = text(r.scene), looks;
       // An effect already in a shader's label is not told twice.
       if (r.fx && label.find(std::string("fx=") + r.fx) == std::string::npos)
-        looks += " fx=" + quotedtext(r.fx);
-      if (r.tx) looks += " tx=" + quotedtext(r.tx);
-      collected.scenes[label] = looks;
+        looks += "fx=" + quotedtext(r.fx);
+      if (r.tx) looks += (looks.empty() ? "tx=" : " tx=") + quotedtext(r.tx);
+      ++collected.scenes[looks.empty() ? label : label + "[" + looks + "]"];
       break;
     }
     case recordop::texture: {
       collected.drawn = true;
-      std::string bound = r.text ? text(r.text) : "none";
+      std::string bound = r.text ? text(r.text) : "null";
       auto& list = collected.textures;
       auto at = std::lower_bound(list.begin(), list.end(), bound);
       if (at == list.end() || *at != bound) list.insert(at, bound);
@@ -148,8 +158,8 @@ void account::take(const record& r) {
       std::string value = integer ? std::to_string(r.value) : quotedtext(text(r.text));
       std::string& known = settings[(integer ? "ds " : "cm ") + name];
       if (known == value) break;
+      merge(changes, {name, known.empty() ? "unset" : known, value});
       known = value;
-      note(changes, name, value);
       break;
     }
     case recordop::exec:
@@ -175,12 +185,9 @@ void account::tellpending() {
   }
   for (const std::string& e : execs) out << field("exec") << e << '\n';
   execs.clear();
-  if (!changes.empty()) {
-    std::vector<std::string> items;
-    for (const auto& [name, value] : changes) items.push_back(name + "=" + value);
-    wrapped(out, field("changed"), items);
-    changes.clear();
-  }
+  std::vector<std::string> items = changeitems(changes, false);
+  if (!items.empty()) wrapped(out, field("changed"), items);
+  changes.clear();
 }
 
 void account::tellscreen(const screen& now) {
@@ -201,22 +208,27 @@ void account::tellscreen(const screen& now) {
       out << field("line") << quotedtext(text) << at << " y " << y << '\n';
     }
   }
-  if (full) {
+  if (full || now.scenes != shown.scenes) {
+    // In full: every scene drawn; after that: those that came (+) and went (-).
     std::vector<std::string> items;
-    for (const auto& [label, looks] : now.scenes) items.push_back(label + looks);
-    wrapped(out, field("shown"), items);
-  } else if (now.scenes != shown.scenes) {
-    std::vector<std::string> items;
-    for (const auto& [label, looks] : now.scenes) {
-      auto before = shown.scenes.find(label);
-      if (before == shown.scenes.end()) {
-        items.push_back("+" + label + looks);
-      } else if (before->second != looks) {
-        items.push_back("~" + label + (looks.empty() ? " (plain)" : looks));
-      }
+    auto count = [](const screen& s, const std::string& scene) {
+      auto found = s.scenes.find(scene);
+      return found == s.scenes.end() ? 0 : found->second;
+    };
+    auto add = [&](const char* sign, const std::string& scene, int times) {
+      std::string item = sign + scene;
+      if (times > 1) item += tagged(" x", std::to_string(times));
+      items.push_back(item);
+    };
+    for (const auto& [scene, times] : now.scenes) {
+      int more = full ? times : times - count(shown, scene);
+      if (more > 0) add(full ? "" : "+", scene, more);
     }
-    for (const auto& [label, looks] : shown.scenes)
-      if (!now.scenes.count(label)) items.push_back("-" + label);
+    if (!full)
+      for (const auto& [scene, times] : shown.scenes) {
+        int fewer = times - count(now, scene);
+        if (fewer > 0) add("-", scene, fewer);
+      }
     wrapped(out, field("shown"), items);
   }
   if (full || now.textures != shown.textures)
@@ -235,13 +247,8 @@ void account::endrun() {
         << seconds(runend) << ")  same screen";
   }
   out << (runscrolls ? ", the lines scrolling\n" : "\n");
-  if (!runchanges.empty()) {
-    std::vector<std::string> items;
-    for (const auto& [name, values] : runchanges)
-      items.push_back(name + "=" + values.first +
-                      (values.first == values.second ? "" : "->" + values.second));
-    wrapped(out, field("changed"), items);
-  }
+  std::vector<std::string> items = changeitems(runchanges, true);
+  if (!items.empty()) wrapped(out, field("changed"), items);
   runfirst = runlast = 0;
   runscrolls = false;
   runchanges.clear();
@@ -259,15 +266,7 @@ void account::endstep() {
       }
       runlast = framenumber;
       runend = frameclock;
-      for (const change& c : changes) {
-        auto found = std::find_if(runchanges.begin(), runchanges.end(),
-                                  [&c](const auto& r) { return r.first == c.first; });
-        if (found == runchanges.end()) {
-          runchanges.push_back({c.first, {c.second, c.second}});
-        } else {
-          found->second.second = c.second;
-        }
-      }
+      for (const change& c : changes) merge(runchanges, c);
       changes.clear();
     } else {
       endrun();
@@ -325,11 +324,16 @@ void account::state(const scenestate& s) {
     if (s.parts[i]) parts.push_back(tagged("[", std::to_string(i)) + "]" + *s.parts[i]);
   wrapped(out, field("parts"), parts.empty() ? std::vector<std::string>{"none"} : parts);
   if (!s.options.empty()) wrapped(out, field("options"), optiontexts(s.options));
-  out << field("children") << s.children.size() << '\n';
+  // Shown children one a line, with their options and placement; hidden ones by key only.
+  std::vector<std::string> hidden;
+  for (const childstate& c : s.children)
+    if (c.excluded) hidden.push_back(c.key);
+  out << field("children") << s.children.size() << ": " << s.children.size() - hidden.size()
+      << " shown, " << hidden.size() << " hidden\n";
   for (const childstate& c : s.children) {
+    if (c.excluded) continue;
     std::vector<std::string> items{c.key};
     if (c.scene && *c.scene != c.key) items.push_back("(" + *c.scene + ")");
-    items.push_back(c.excluded ? "hidden" : "shown");
     for (std::string& o : optiontexts(c.options)) items.push_back(std::move(o));
     static const float origin[3] = {0, 0, 0}, unit[3] = {1, 1, 1}, still[4] = {0, 0, 0, 0};
     if (!std::equal(c.translation, c.translation + 3, origin))
@@ -340,8 +344,9 @@ void account::state(const scenestate& s) {
       items.push_back(tagged("turn ", vector(c.rotation, 4)));
     if (c.factor != 1.0f) items.push_back(tagged("factor ", number(c.factor)));
     if (c.selection) items.push_back(tagged("selection ", std::to_string(c.selection)));
-    wrapped(out, "    ", items);
+    wrapped(out, "    ", items, 8);
   }
+  if (!hidden.empty()) wrapped(out, field("hidden"), hidden);
 }
 
 void account::finish() {

@@ -27,22 +27,27 @@ class account : public observer {
   struct screen {
     std::map<std::tuple<std::string, int, std::string>, std::vector<int>> lines;  // -> xs
     std::vector<std::pair<std::string, std::string>> captions;                    // (text, scene)
-    std::map<std::string, std::string> scenes;  // label -> fx and tx
-    std::vector<std::string> textures;          // bound, sorted, once each
+    std::map<std::string, int> scenes;  // label, with fx and tx -> times drawn
+    std::vector<std::string> textures;  // bound, sorted, once each
     bool drawn = false;
     bool sameview(const screen& other) const;
   };
 
  private:
   enum class steptype { none, stage, command, frame };
-  // A shared setting that changed: its name and its new value, as told.
-  using change = std::pair<std::string, std::string>;
+  // A shared setting that changed: its name and its values before and after, as told.
+  struct change {
+    std::string name, before, after;
+  };
 
   void endstep();
   void endrun();
   void tellpending();
   void tellscreen(const screen& now);
-  void note(std::vector<change>& into, const std::string& name, const std::string& value);
+  // Adds c to into, or moves on the after value of the change of that name.
+  static void merge(std::vector<change>& into, const change& c);
+  // The changes whose value is not what it was before, as "name=after" (or with before).
+  static std::vector<std::string> changeitems(const std::vector<change>& list, bool withbefore);
 
   std::ostream& out;
   steptype step = steptype::none;
@@ -61,5 +66,5 @@ class account : public observer {
   int runfirst = 0, runlast = 0;
   double runstart = 0.0, runend = 0.0;
   bool runscrolls = false;  // whether a line moved during the run
-  std::vector<std::pair<std::string, std::pair<std::string, std::string>>> runchanges;
+  std::vector<change> runchanges;
 };
