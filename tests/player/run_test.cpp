@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "playerrun.h"
@@ -87,6 +88,26 @@ TEST(player, opensframeswithaframerecordandcountsthem) {
       EXPECT_TRUE(has(line, "\"frame\":" + frame + ",")) << line;
     }
   }
+}
+
+TEST(player, runsafieldteststagethroughselectionandupdate) {
+  playerrun run = runplayer({"--scene", "panorama/0", "--trace", "-"},
+                            "set selection 1\niopt update 1\nframe\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The stage's records in the order they happened: command, background, walking speed.
+  std::vector<std::string> lines = run.lines();
+  auto at = [&](const std::string& record) {
+    return std::find(lines.begin(), lines.end(), record) - lines.begin();
+  };
+  auto exec = at(R"({"op":"exec","text":"n:ran:p3:b0lwc:z"})");
+  auto colour = at(R"x({"op":"cm","name":"bgcolor","value":"(0,0,20)"})x");
+  auto speed = at(R"({"op":"ds","name":"walk:speed","value":30})");
+  EXPECT_LT(at(R"({"op":"frame","n":1,"clock":0.016666666666666666})"), exec);
+  EXPECT_LT(exec, colour);
+  EXPECT_LT(colour, speed);
+  EXPECT_LT(speed, static_cast<long>(lines.size()));
+  ASSERT_EQ(run.records("state").size(), 1u);
+  EXPECT_TRUE(has(run.records("state")[0], R"("update":"0")")) << run.records("state")[0];
 }
 
 TEST(player, dumpsthemainsceneafterloading) {
