@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   } else if (o.script) {
     bool fromstdin = *o.script == "-";
     std::istream& in = fromstdin ? std::cin : static_cast<std::istream&>(scriptfile);
-    scriptreader script(in, *o.script);
+    scriptreader script(in, fromstdin ? "standard input" : *o.script);
     status = play(run, script);
   }
   if (status == done) run.frames(o.frames);
