@@ -30,13 +30,13 @@ TEST(player, declaresthecatalogueandthenbothpluginsinorder) {
   std::vector<std::string> declares = run.records("declare");
   ASSERT_FALSE(declares.empty());
   EXPECT_EQ(textfield(declares.front(), "name"), "menu/dots");  // the catalogue comes first
-  EXPECT_EQ(
-      plugindeclarations(run),
-      (std::vector<std::string>{
-          "dossier/try dossiertry", "dossier/morph dossiermorph", "scene/x layoutscene",
-          "dossier/game dossiergame", "dossier dossier", "party/rundo party", "qem/display display",
-          "qem/game game", "dossier/sample dossier", "dossier/0 dossier", "dossier/1 panorama",
-          "panorama/try dossiertry", "panorama/0 panoramatest", "panorama/1 cameratest"}));
+  EXPECT_EQ(plugindeclarations(run),
+            (std::vector<std::string>{
+                "dossier/try dossiertry", "dossier/knot mesh", "dossier/sample dossiersample",
+                "dossier/morph dossiermorph", "scene/x layoutscene", "dossier/game dossiergame",
+                "dossier dossier", "party/rundo party", "qem/display display", "qem/game game",
+                "dossier/sample dossier", "dossier/0 dossier", "dossier/1 panorama",
+                "panorama/try dossiertry", "panorama/0 panoramatest", "panorama/1 cameratest"}));
   // The modules' own lines on the standard error stream.
   EXPECT_TRUE(has(run.err, "Loading (qem) dossier \n")) << run.err;
   EXPECT_TRUE(has(run.err, "Loading (qem) panorama \n")) << run.err;
@@ -67,6 +67,36 @@ TEST(player, writesbytesthatarenotutf8asescapes) {
   EXPECT_TRUE(has(events[1], R"("value":"\u0001")")) << events[1];
   EXPECT_TRUE(has(run.out, R"({"op":"cm","name":"name","value":"\u00eb\u00c3\u00a9\"\\"})"))
       << run.out;
+}
+
+// The records between the command on line from and the next command.
+std::vector<std::string> ofcommand(const playerrun& run, int from) {
+  std::vector<std::string> found;
+  bool inside = false;
+  for (const std::string& line : run.lines()) {
+    if (line.rfind(R"({"op":"command")", 0) == 0)
+      inside = has(line, "\"line\":" + std::to_string(from) + ",");
+    else if (inside)
+      found.push_back(line);
+  }
+  return found;
+}
+
+TEST(player, tracesthesamplesmodesinitskeylinesandstatusline) {
+  playerrun run = runplayer({"--trace", "-"}, "frame\nkey nxw\nframe\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> keylines, modes;
+  for (const std::string& line : ofcommand(run, 2)) {
+    if (line.rfind(R"({"op":"event")", 0) == 0) keylines.push_back(textfield(line, "keyline"));
+    if (line.rfind(R"({"op":"cm","name":"meta:c")", 0) == 0)
+      modes.push_back(textfield(line, "value"));
+  }
+  EXPECT_EQ(keylines, (std::vector<std::string>{"key: n", "key: x", "key: w"}));
+  // The mode as each key found it ('c', left by the start macro), and '-' when 'n' clears it.
+  EXPECT_EQ(modes, (std::vector<std::string>{"c", "-", ":", "x"}));
+  std::vector<std::string> status;
+  for (const std::string& line : run.records("message")) status.push_back(textfield(line, "text"));
+  EXPECT_EQ(status, (std::vector<std::string>{"dossier [0] (c) ", "dossier [0] (x) "}));
 }
 
 TEST(player, opensframeswithaframerecordandcountsthem) {
@@ -110,17 +140,36 @@ TEST(player, runsafieldteststagethroughselectionandupdate) {
   EXPECT_TRUE(has(run.records("state")[0], R"("update":"0")")) << run.records("state")[0];
 }
 
-TEST(player, dumpsthemainsceneafterloading) {
-  playerrun run = runplayer({"--scene", "dossier/try", "--trace", "-"}, "dump\n");
+TEST(player, dumpsthesampledossierafterloading) {
+  playerrun run = runplayer({"--trace", "-"}, "dump\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  std::vector<std::string> states = run.records("state");
-  ASSERT_EQ(states.size(), 1u);
-  EXPECT_TRUE(has(states[0], R"({"op":"state","scene":"dossier/try","selection":0,)"
-                             R"("switches":[1,1,1,1,0,1,1,1,0,0,0,0],)"))
-      << states[0];
-  EXPECT_TRUE(has(states[0], R"("parts":[null,"shader(fx=red):mesh:knot",)")) << states[0];
-  EXPECT_TRUE(has(states[0], R"("caption":"dossier","title":"dossier","children":[])"))
-      << states[0];
+  ASSERT_EQ(run.records("state").size(), 1u);
+  const std::string state = run.records("state")[0];
+  EXPECT_TRUE(has(state, R"({"op":"state","scene":"dossier/sample","selection":0,)"
+                         R"("switches":[1,1,1,1,1,1,1,1,1,1,1,0],)"))
+      << state;
+  EXPECT_TRUE(
+      has(state, R"("options":{"exec":"0","help":"help","start":"1","text":"text/design"})"))
+      << state;
+  EXPECT_TRUE(has(state,
+                  R"x("parts":[null,"mesh:knot","shader(fx=blue):mesh:raven","mesh:nana",)x"
+                  R"x("qem/morph","lecture/casus","qem/trio","anim/trio","effect/spectrum",)x"
+                  R"x("qem/flag","qem/water",null],)x"))
+      << state;
+  EXPECT_TRUE(
+      has(state, R"("focus":null,"current":null,"caption":"sample dossier","title":"scene",)"))
+      << state;
+  // Loading ends with a reset: every child is there, and hidden.
+  EXPECT_TRUE(has(state, R"({"key":"water","scene":"qem/water","excluded":1,"options":{},)"))
+      << state;
+  size_t children = 0, hidden = 0;
+  for (size_t at = state.find("{\"key\":"); at != std::string::npos;
+       at = state.find("{\"key\":", at + 1)) {
+    ++children;
+    hidden += state.compare(state.find("\"excluded\":", at), 13, "\"excluded\":1,") == 0;
+  }
+  EXPECT_EQ(children, 62u);
+  EXPECT_EQ(hidden, children);
 }
 
 TEST(player, givesthesametracebyteforbyteforthesamescript) {
