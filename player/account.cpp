@@ -95,6 +95,48 @@ bool samelines(const account::screen& a, const account::screen& b) {
                     [](const auto& x, const auto& y) { return x.first == y.first; });
 }
 
+// A drawn scene as told: its label, its look in brackets, and how many times it was drawn.
+std::string told(const account::drawnscene& d, int times) {
+  std::string item = d.first;
+  if (!d.second.empty()) item += tagged("[", d.second) + "]";
+  if (times > 1) item += tagged(" x", std::to_string(times));
+  return item;
+}
+
+int timesdrawn(const account::screen& s, const account::drawnscene& d) {
+  auto found = s.scenes.find(d);
+  return found == s.scenes.end() ? 0 : found->second;
+}
+
+// In full, every scene drawn; else those that came (+), went (-), or came back under the
+// same label with another look (~).
+std::vector<std::string> sceneitems(const account::screen& now, const account::screen& before,
+                                    bool full) {
+  std::vector<std::string> items;
+  std::vector<std::pair<account::drawnscene, int>> came, went;
+  for (const auto& [d, times] : now.scenes) {
+    int more = full ? times : times - timesdrawn(before, d);
+    if (more > 0) came.emplace_back(d, more);
+  }
+  if (!full)
+    for (const auto& [d, times] : before.scenes) {
+      int fewer = times - timesdrawn(now, d);
+      if (fewer > 0) went.emplace_back(d, fewer);
+    }
+  for (const auto& [d, times] : came) {
+    auto relooked = std::find_if(went.begin(), went.end(),
+                                 [&d](const auto& w) { return w.first.first == d.first; });
+    const char* sign = full ? "" : "+";
+    if (relooked != went.end()) {
+      sign = "~";
+      went.erase(relooked);
+    }
+    items.push_back(tagged(sign, told(d, times)));
+  }
+  for (const auto& [d, times] : went) items.push_back(tagged("-", told(d, times)));
+  return items;
+}
+
 }  // namespace
 
 bool account::screen::sameview(const screen& other) const {
@@ -140,7 +182,7 @@ void account::take(const record& r) {
       if (r.fx && label.find(std::string("fx=") + r.fx) == std::string::npos)
         looks += "fx=" + quotedtext(r.fx);
       if (r.tx) looks += (looks.empty() ? "tx=" : " tx=") + quotedtext(r.tx);
-      ++collected.scenes[looks.empty() ? label : label + "[" + looks + "]"];
+      ++collected.scenes[{label, looks}];
       break;
     }
     case recordop::texture: {
@@ -208,29 +250,9 @@ void account::tellscreen(const screen& now) {
       out << field("line") << quotedtext(text) << at << " y " << y << '\n';
     }
   }
-  if (full || now.scenes != shown.scenes) {
-    // In full: every scene drawn; after that: those that came (+) and went (-).
-    std::vector<std::string> items;
-    auto count = [](const screen& s, const std::string& scene) {
-      auto found = s.scenes.find(scene);
-      return found == s.scenes.end() ? 0 : found->second;
-    };
-    auto add = [&](const char* sign, const std::string& scene, int times) {
-      std::string item = sign + scene;
-      if (times > 1) item += tagged(" x", std::to_string(times));
-      items.push_back(item);
-    };
-    for (const auto& [scene, times] : now.scenes) {
-      int more = full ? times : times - count(shown, scene);
-      if (more > 0) add(full ? "" : "+", scene, more);
-    }
-    if (!full)
-      for (const auto& [scene, times] : shown.scenes) {
-        int fewer = times - count(now, scene);
-        if (fewer > 0) add("-", scene, fewer);
-      }
-    wrapped(out, field("shown"), items);
-  }
+  if (full || now.scenes != shown.scenes)
+    wrapped(out, field("shown"), sceneitems(now, shown, full));
+
   if (full || now.textures != shown.textures)
     wrapped(out, field("textures"),
             now.textures.empty() ? std::vector<std::string>{"none bound"} : now.textures);

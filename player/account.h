@@ -22,12 +22,15 @@ class account : public observer {
   void state(const scenestate& s) override;
   void finish() override;
 
+  // A scene drawn: its label, and its look ("fx=... tx=...", empty when it has none).
+  using drawnscene = std::pair<std::string, std::string>;
+
   // What a frame (or a render) showed. Lines are told apart by text scene, y and text, so
   // a line that only scrolls stays the same line.
   struct screen {
     std::map<std::tuple<std::string, int, std::string>, std::vector<int>> lines;  // -> xs
     std::vector<std::pair<std::string, std::string>> captions;                    // (text, scene)
-    std::map<std::string, int> scenes;  // label, with fx and tx -> times drawn
+    std::map<drawnscene, int> scenes;                                             // -> times drawn
     std::vector<std::string> textures;  // bound, sorted, once each
     bool drawn = false;
     bool sameview(const screen& other) const;
