@@ -123,15 +123,16 @@ std::vector<std::string> sceneitems(const account::screen& now, const account::s
       int fewer = times - timesdrawn(now, d);
       if (fewer > 0) went.emplace_back(d, fewer);
     }
-  for (const auto& [d, times] : came) {
+  for (const auto& c : came) {
+    const std::string& label = c.first.first;
     auto relooked = std::find_if(went.begin(), went.end(),
-                                 [&d](const auto& w) { return w.first.first == d.first; });
+                                 [&label](const auto& w) { return w.first.first == label; });
     const char* sign = full ? "" : "+";
     if (relooked != went.end()) {
       sign = "~";
       went.erase(relooked);
     }
-    items.push_back(tagged(sign, told(d, times)));
+    items.push_back(tagged(sign, told(c.first, c.second)));
   }
   for (const auto& [d, times] : went) items.push_back(tagged("-", told(d, times)));
   return items;
