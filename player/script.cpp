@@ -115,29 +115,6 @@ bool wholenumber(std::string_view word, long long& value) {
   return error == std::errc() && stop == end && !word.empty();
 }
 
-}  // namespace
-
-bool readseconds(std::string_view word, double& value) {
-  auto number = [](std::string_view text, double& v) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, v);
-    return error == std::errc() && stop == end && !text.empty() && std::isfinite(v);
-  };
-  size_t slash = word.find('/');
-  if (slash == std::string_view::npos) {
-    if (!number(word, value)) return false;
-  } else {
-    double above, below;
-    if (!number(word.substr(0, slash), above) || !number(word.substr(slash + 1), below) ||
-        below == 0.0)
-      return false;
-    value = above / below;
-  }
-  return std::isfinite(value) && value >= 0.0;
-}
-
-namespace {
-
 std::string quoted(std::string_view word) {
   std::string q = "'";
   q += word;
@@ -179,9 +156,10 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
       return nameword("an option or setting name") && textvalue(false);
     case shape::nameint:
       if (!nameword("an option or setting name")) return false;
-      if (row.what == verb::ds)
-        return intvalue("a whole number other than -1 (-1 only reads)", INT_MIN, INT_MAX) &&
-               (out.number != -1 || fail("a whole number other than -1 (-1 only reads)"));
+      if (row.what == verb::ds) {
+        const char* what = "a whole number other than -1 (-1 only reads)";
+        return intvalue(what, INT_MIN, INT_MAX) && (out.number != -1 || fail(what));
+      }
       return intvalue("a whole number", INT_MIN, INT_MAX);
     case shape::count:
       out.number = 1;
@@ -216,6 +194,25 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
 }
 
 }  // namespace
+
+bool readseconds(std::string_view word, double& value) {
+  auto number = [](std::string_view text, double& v) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, v);
+    return error == std::errc() && stop == end && !text.empty() && std::isfinite(v);
+  };
+  size_t slash = word.find('/');
+  if (slash == std::string_view::npos) {
+    if (!number(word, value)) return false;
+  } else {
+    double above, below;
+    if (!number(word.substr(0, slash), above) || !number(word.substr(slash + 1), below) ||
+        below == 0.0)
+      return false;
+    value = above / below;
+  }
+  return std::isfinite(value) && value >= 0.0;
+}
 
 lineread readcommand(std::string_view line, command& out, std::string& expected) {
   std::string_view rest = trimmed(uncommented(line));
