@@ -1,20 +1,8 @@
 #include "player/commandline.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "player/script.h"
-
-namespace {
-
-template <class number>
-bool wholevalue(std::string_view text, number& value) {
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end && !text.empty();
-}
-
-}  // namespace
 
 bool readcommandline(int argc, const char* const* argv, playeroptions& out, std::string& error) {
   bool optionsended = false;
@@ -71,11 +59,11 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       if (value.empty()) return bad("a file or -");
       out.trace = value;
     } else if (name == "--seed") {
-      if (!wholevalue(value, out.seed)) return bad("a whole number, 0 or more");
+      if (!readnumber(value, out.seed)) return bad("a whole number, 0 or more");
     } else if (name == "--step") {
       if (!readseconds(value, out.step)) return bad("seconds (a number or a ratio A/B, 0 or more)");
     } else if (name == "--frames") {
-      if (!wholevalue(value, out.frames) || out.frames < 0) return bad("a whole number, 0 or more");
+      if (!readnumber(value, out.frames) || out.frames < 0) return bad("a whole number, 0 or more");
     } else {
       error = "unknown option '" + name + "'";
       return false;

@@ -1,6 +1,5 @@
 #include "player/script.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -109,12 +108,6 @@ bool unescape(std::string_view raw, std::string& out, std::string& expected) {
   return true;
 }
 
-bool wholenumber(std::string_view word, long long& value) {
-  const char* end = word.data() + word.size();
-  auto [stop, error] = std::from_chars(word.data(), end, value);
-  return error == std::errc() && stop == end && !word.empty();
-}
-
 std::string quoted(std::string_view word) {
   std::string q = "'";
   q += word;
@@ -136,7 +129,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
   };
   auto intvalue = [&](const char* what, long long low, long long high) {
     std::string_view word = takeword(rest);
-    if (!wholenumber(word, out.number) || out.number < low || out.number > high)
+    if (!readnumber(word, out.number) || out.number < low || out.number > high)
       return fail(std::string(what) + (word.empty() ? "" : ", not " + quoted(word)));
     return nothingmore();
   };
@@ -197,9 +190,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
 
 bool readseconds(std::string_view word, double& value) {
   auto number = [](std::string_view text, double& v) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, v);
-    return error == std::errc() && stop == end && !text.empty() && std::isfinite(v);
+    return readnumber(text, v) && std::isfinite(v);
   };
   size_t slash = word.find('/');
   if (slash == std::string_view::npos) {

@@ -2,6 +2,7 @@
 // the console (and a test) reads single lines with readcommand.
 #pragma once
 
+#include <charconv>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ enum class lineread { command, blank, error };
 // of blanks and comment is blank. Texts and names may hold \\ (a backslash) and \xHH (the
 // byte HH, not 00). On error, expected says what the line should have held.
 lineread readcommand(std::string_view line, command& out, std::string& expected);
+
+// A number (integer or floating-point, by the type of value) that is the whole of text.
+template <class number>
+bool readnumber(std::string_view text, number& value) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && !text.empty();
+}
 
 // A time in seconds: a decimal number or a ratio A/B, finite and not negative.
 bool readseconds(std::string_view word, double& value);
