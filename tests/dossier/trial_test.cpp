@@ -151,11 +151,9 @@ TEST_F(trial, oneframe) {
   records.clear();
   EXPECT_EQ(t->_render(), 0);
   EXPECT_EQ(dossiertry::menudots->selection, 1);
-  std::vector<recordop> order;
-  for (const recorded& r : records.all)
-    if (order.empty() || order.back() != r.op) order.push_back(r.op);
-  EXPECT_EQ(order, (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
-                                          recordop::message, recordop::display, recordop::end}));
+  EXPECT_EQ(records.phases(),
+            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                   recordop::message, recordop::display, recordop::end}));
   auto textures = records.of(recordop::texture);
   ASSERT_EQ(textures.size(), 1u);
   EXPECT_EQ(textures[0].x, 0);

@@ -31,6 +31,13 @@ std::vector<recorded> recorder::of(recordop op) const {
   return found;
 }
 
+std::vector<recordop> recorder::phases() const {
+  std::vector<recordop> order;
+  for (const recorded& r : all)
+    if (order.empty() || order.back() != r.op) order.push_back(r.op);
+  return order;
+}
+
 void hostfixture::SetUp() {
   host::reset();
   listen(&records);

@@ -28,6 +28,8 @@ class recorder : public listener {
   std::vector<recorded> all;
   // The records of one kind, in order.
   std::vector<recorded> of(recordop op) const;
+  // The kinds of the records in order, each run of one kind told once.
+  std::vector<recordop> phases() const;
   void clear() { all.clear(); }
 };
 

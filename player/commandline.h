@@ -1,0 +1,26 @@
+// The player's command line: qem-player [options] [SCRIPT].
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct playeroptions {
+  std::optional<std::string> plugins;  // default: the player's ../lib
+  std::optional<std::string> catalog;  // a file, or "none"; default: the embedded catalogue
+  std::string scene = "dossier/sample";
+  std::optional<std::string> trace;  // a file, or "-" for standard output
+  uint64_t seed = 1;
+  double step = 1.0 / 60.0;
+  long long frames = 0;
+  bool console = false;
+  bool help = false;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+};
+
+// Reads argv. On an unknown option, a missing or bad value or a second SCRIPT it returns
+// false and error says what is wrong.
+bool readcommandline(int argc, const char* const* argv, playeroptions& out, std::string& error);
+
+// The text of --help.
+std::string usage();

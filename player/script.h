@@ -1,0 +1,74 @@
+// The player's commands and the script reader. A script is a text of commands, one a line;
+// the console (and a test) reads single lines with readcommand.
+#pragma once
+
+#include <charconv>
+#include <istream>
+#include <string>
+#include <string_view>
+
+enum class verb {
+  key,      // key TEXT: one ("key", c) event per character
+  event,    // event KIND [VALUE]
+  ctrl,     // ctrl on|off
+  frame,    // frame [N]
+  restore,  // restore
+  render,   // render
+  load,     // load
+  clock,    // clock T
+  advance,  // advance DT
+  select,   // set selection N
+  opt,      // opt NAME TEXT
+  iopt,     // iopt NAME N
+  ds,       // ds NAME N
+  cm,       // cm NAME TEXT
+  exec,     // exec TEXT
+  scene,    // scene NAME
+  dump,     // dump [NAME]
+};
+
+struct command {
+  verb what = verb::frame;
+  std::string name;      // KIND or NAME (empty when the command has none)
+  std::string text;      // TEXT or VALUE
+  long long number = 0;  // N (frame: the count; ctrl: 1 for on, 0 for off)
+  double seconds = 0.0;  // T or DT
+  std::string line;      // the command as written, without its comment
+};
+
+enum class lineread { command, blank, error };
+
+// Reads one line. A '#' at the start of the line or after a blank starts a comment; a line
+// of blanks and comment is blank. Texts and names may hold \\ (a backslash) and \xHH (the
+// byte HH, not 00). On error, expected says what the line should have held.
+lineread readcommand(std::string_view line, command& out, std::string& expected);
+
+// A number (integer or floating-point, by the type of value) that is the whole of text.
+template <class number>
+bool readnumber(std::string_view text, number& value) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && !text.empty();
+}
+
+// A time in seconds: a decimal number or a ratio A/B, finite and not negative.
+bool readseconds(std::string_view word, double& value);
+
+// Reads a script line by line, counting lines.
+class scriptreader {
+ public:
+  scriptreader(std::istream& in, std::string name) : in(in), source(std::move(name)) {}
+  // The next command: true with out filled, or false at the end of the script or on an
+  // unreadable line (then error is "NAME:LINE: expected ...").
+  bool next(command& out, std::string& error);
+  int linenumber() const { return number; }
+  const std::string& name() const { return source; }
+
+ private:
+  std::istream& in;
+  std::string source;
+  int number = 0;
+};
+
+// The list of script commands, for --help.
+extern const char* const scripthelp;

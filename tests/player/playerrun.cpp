@@ -1,0 +1,88 @@
+#include "playerrun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// arg in single quotes for the shell, after a blank.
+std::string quotedarg(const std::string& arg) {
+  std::string q = " '";
+  for (char c : arg) {
+    if (c == '\'') {
+      q += "'\\''";
+    } else {
+      q += c;
+    }
+  }
+  return q += "'";
+}
+
+std::string readall(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::string tempfile(const std::string& name, const std::string& text) {
+  static int made = 0;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string testname = test ? test->name() : "any";
+  for (char& c : testname)
+    if (c == '/') c = '_';
+  std::string path =
+      ::testing::TempDir() + "qemplayer_" + testname + "_" + std::to_string(++made) + "_" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
+  std::string line = quotedarg(QEM_PLAYER);
+  for (const std::string& a : args) line += quotedarg(a);
+  if (!script.empty()) line += quotedarg(tempfile("script.play", script));
+  std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
+  line += " </dev/null >";
+  line += quotedarg(out);
+  line += " 2>";
+  line += quotedarg(err);
+  int waited = std::system(line.c_str());
+  playerrun run;
+  run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+  run.out = readall(out);
+  run.err = readall(err);
+  return run;
+}
+
+std::vector<std::string> playerrun::lines() const {
+  std::vector<std::string> all;
+  std::istringstream text(out);
+  for (std::string line; std::getline(text, line);) all.push_back(line);
+  return all;
+}
+
+std::vector<std::string> playerrun::records(const std::string& op) const {
+  std::vector<std::string> found;
+  const std::string start = "{\"op\":\"" + op + "\"";
+  for (const std::string& line : lines())
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+  return found;
+}
+
+std::string textfield(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":\"";
+  size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  std::string text;
+  for (size_t i = at + key.size(); i < line.size() && line[i] != '"'; ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) ++i;
+    text += line[i];
+  }
+  return text;
+}

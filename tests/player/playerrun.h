@@ -1,0 +1,25 @@
+// Runs the built qem-player as a separate program and keeps what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct playerrun {
+  int status = -1;  // the exit status
+  std::string out;  // standard output
+  std::string err;  // standard error
+  // The lines of out (the trace, when it went there).
+  std::vector<std::string> lines() const;
+  // The trace lines whose op is op.
+  std::vector<std::string> records(const std::string& op) const;
+};
+
+// Runs qem-player with args. A non-empty script is written to a file first and given as
+// the last argument.
+playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
+
+// Writes text to a fresh file in the test's temporary folder and returns its path.
+std::string tempfile(const std::string& name, const std::string& text);
+
+// The text of a JSON string field in a trace line ("" when absent).
+std::string textfield(const std::string& line, const std::string& name);

@@ -1,0 +1,153 @@
+// The script reader: each command's words, escapes, comments, and what a bad line expected.
+#include "player/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct goodline {
+  const char* line;
+  verb what;
+  const char* name;
+  const char* text;
+  long long number;
+  double seconds;
+};
+
+void PrintTo(const goodline& g, std::ostream* out) {
+  *out << g.line;
+}
+
+class readsgood : public ::testing::TestWithParam<goodline> {};
+
+TEST_P(readsgood, intoitsfields) {
+  const goodline& g = GetParam();
+  command c;
+  std::string expected;
+  ASSERT_EQ(readcommand(g.line, c, expected), lineread::command) << g.line << ": " << expected;
+  EXPECT_EQ(c.what, g.what) << g.line;
+  EXPECT_EQ(c.name, g.name) << g.line;
+  EXPECT_EQ(c.text, g.text) << g.line;
+  EXPECT_EQ(c.number, g.number) << g.line;
+  EXPECT_DOUBLE_EQ(c.seconds, g.seconds) << g.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    commands, readsgood,
+    ::testing::Values(goodline{"key c1", verb::key, "", "c1", 0, 0},
+                      goodline{"  key  a b  ", verb::key, "", "a b", 0, 0},
+                      goodline{"key a#b", verb::key, "", "a#b", 0, 0},
+                      goodline{"key x # a comment", verb::key, "", "x", 0, 0},
+                      goodline{"key \\xEBffect\\\\", verb::key, "",
+                               "\xEB"
+                               "ffect\\",
+                               0, 0},
+                      goodline{"event arrow up", verb::event, "arrow", "up", 0, 0},
+                      goodline{"event stop", verb::event, "stop", "", 0, 0},
+                      goodline{"ctrl on", verb::ctrl, "", "", 1, 0},
+                      goodline{"ctrl off", verb::ctrl, "", "", 0, 0},
+                      goodline{"frame", verb::frame, "", "", 1, 0},
+                      goodline{"frame 600", verb::frame, "", "", 600, 0},
+                      goodline{"restore", verb::restore, "", "", 0, 0},
+                      goodline{"render", verb::render, "", "", 0, 0},
+                      goodline{"load", verb::load, "", "", 0, 0},
+                      goodline{"clock 2.5", verb::clock, "", "", 0, 2.5},
+                      goodline{"advance 1/4", verb::advance, "", "", 0, 0.25},
+                      goodline{"set selection -3", verb::select, "", "", -3, 0},
+                      goodline{"opt text:head \"my title\"", verb::opt, "text:head", "\"my title\"",
+                               0, 0},
+                      goodline{"opt tx", verb::opt, "tx", "", 0, 0},
+                      goodline{"iopt update 1", verb::iopt, "update", "", 1, 0},
+                      goodline{"ds walk:speed -2", verb::ds, "walk:speed", "", -2, 0},
+                      goodline{"cm bgcolor (0,0,20)", verb::cm, "bgcolor", "(0,0,20)", 0, 0},
+                      goodline{"exec n:ran:z", verb::exec, "", "n:ran:z", 0, 0},
+                      goodline{"scene panorama/0", verb::scene, "panorama/0", "", 0, 0},
+                      goodline{"dump", verb::dump, "", "", 0, 0},
+                      goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0}));
+
+struct badline {
+  const char* line;
+  const char* expected;  // a part of what the reader says it expected
+};
+
+void PrintTo(const badline& b, std::ostream* out) {
+  *out << b.line;
+}
+
+class readsbad : public ::testing::TestWithParam<badline> {};
+
+TEST_P(readsbad, sayswhatwasexpected) {
+  command c;
+  std::string expected;
+  ASSERT_EQ(readcommand(GetParam().line, c, expected), lineread::error) << GetParam().line;
+  EXPECT_NE(expected.find(GetParam().expected), std::string::npos) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, readsbad,
+    ::testing::Values(
+        badline{"jump 3", "a command (key, event,"}, badline{"key", "a text after 'key'"},
+        badline{"key # only a comment", "a text after 'key'"}, badline{"key \\q", "\\xHH"},
+        badline{"key \\x0", "\\xHH"}, badline{"key \\x00", "not 00"},
+        badline{"event", "an event kind"}, badline{"ctrl maybe", "'on' or 'off', not 'maybe'"},
+        badline{"frame x", "a frame count"}, badline{"frame -1", "a frame count"},
+        badline{"frame 2 3", "nothing more, not '3' (frame [N])"},
+        badline{"frame 99999999999", "a frame count"},
+        badline{"render now", "nothing more, not 'now'"}, badline{"clock -1", "a time in seconds"},
+        badline{"advance 1/0", "a time in seconds"}, badline{"clock inf", "a time in seconds"},
+        badline{"set colour 3", "'selection', not 'colour'"},
+        badline{"set selection", "a whole number"}, badline{"iopt update", "a whole number"},
+        badline{"iopt update 1.5", "a whole number, not '1.5'"},
+        badline{"ds flip -1", "other than -1"}, badline{"opt", "an option or setting name"},
+        badline{"scene", "a scene name"}, badline{"scene a b", "nothing more"},
+        badline{"dump a b", "nothing more"}));
+
+TEST(readcommand, givesblankforblanksandcomments) {
+  command c;
+  std::string expected;
+  for (const char* line : {"", "   \t", "# a comment", "  # indented comment"})
+    EXPECT_EQ(readcommand(line, c, expected), lineread::blank) << '"' << line << '"';
+}
+
+TEST(readcommand, keepsthelineaswrittenwithoutcomment) {
+  command c;
+  std::string expected;
+  ASSERT_EQ(readcommand("  key xw   # toggle the water", c, expected), lineread::command);
+  EXPECT_EQ(c.line, "key xw");
+}
+
+TEST(scriptreader, namesthefileandlineofabadline) {
+  std::istringstream text("# tour\n\nkey x\r\nframe two\nkey y\n");
+  scriptreader script(text, "tour.play");
+  command c;
+  std::string error;
+  ASSERT_TRUE(script.next(c, error));
+  EXPECT_EQ(c.text, "x");  // the carriage return of a CRLF line is not part of the text
+  EXPECT_EQ(script.linenumber(), 3);
+  EXPECT_FALSE(script.next(c, error));
+  EXPECT_EQ(error.rfind("tour.play:4: expected a frame count", 0), 0u) << error;
+}
+
+TEST(scriptreader, endswithoutanerror) {
+  std::istringstream text("frame 2\n");
+  scriptreader script(text, "-");
+  command c;
+  std::string error;
+  ASSERT_TRUE(script.next(c, error));
+  EXPECT_FALSE(script.next(c, error));
+  EXPECT_TRUE(error.empty());
+}
+
+TEST(readseconds, takesnumbersandratios) {
+  double v = -1;
+  EXPECT_TRUE(readseconds("1/60", v));
+  EXPECT_DOUBLE_EQ(v, 1.0 / 60.0);
+  EXPECT_TRUE(readseconds("0", v));
+  EXPECT_EQ(v, 0.0);
+  for (const char* bad : {"", "x", "1/", "/2", "-0.5", "nan", "1e999"})
+    EXPECT_FALSE(readseconds(bad, v)) << bad;
+}
+
+}  // namespace
