@@ -7,7 +7,6 @@
 //
 // Prints the frames, the events and the resident memory at the start and at the end; exits
 // non-zero when the memory grew or the run could not start.
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "player/catalog.h"
+#include "player/modules.h"
 #include "qem/host.h"
 
 namespace {
@@ -50,20 +50,6 @@ resident residentkib() {
   statm >> pages >> all >> shared;
   const long kib = sysconf(_SC_PAGESIZE) / 1024;
   return {all * kib, (all - shared) * kib};
-}
-
-// Opens a plug-in module beside this program (in its ../lib) and calls its entry.
-bool loadplugin(const char* module, const char* entry) {
-  std::string path = QEM_PLUGIN_DIR;
-  path += "/";
-  path += module;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* found = handle ? dlsym(handle, entry) : nullptr;
-  if (!found) {
-    std::fprintf(stderr, "soak: cannot load %s: %s\n", path.c_str(), dlerror());
-    return false;
-  }
-  return reinterpret_cast<int (*)()>(found)() == 1;
 }
 
 // What an operator's keyboard produces: keys, the named keys, arrows, stop and Control.
@@ -128,23 +114,8 @@ class typist {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const long frames = argc > 1 ? std::atol(argv[1]) : 1000000;
-  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
-  if (frames <= warmup) {
-    std::fprintf(stderr, "soak: run more than %ld frames\n", warmup);
-    return 2;
-  }
-
-  host::reset(seed);
-  std::string error;
-  if (!declarecatalog(defaultcatalog, error)) {
-    std::fprintf(stderr, "soak: the default catalogue: %s\n", error.c_str());
-    return 2;
-  }
-  if (!loadplugin("qem-dossier.so", "load_dossier") ||
-      !loadplugin("qem-panorama.so", "load_panorama"))
-    return 2;
+// The run on a host with the content and both plug-ins; returns the exit status.
+int soak(long frames, unsigned seed) {
   dxscene* sample = dxscene::scr("dossier/sample", nullptr);
   dxscene* field = dxscene::scr("panorama/0", nullptr);
   if (!sample || !field) {
@@ -181,10 +152,37 @@ int main(int argc, char** argv) {
   std::printf("soak: resident memory after %ld frames: %ld KiB (%ld KiB not shared)\n", warmup,
               start.all, start.own);
   std::printf("soak: resident memory at the end: %ld KiB (%ld KiB not shared)\n", end.all, end.own);
-  host::reset();
   if (end.own > start.own) {
     std::printf("soak: the memory not shared grew by %ld KiB\n", end.own - start.own);
     return 1;
   }
   return 0;
+}
+
+int main(int argc, char** argv) {
+  const long frames = argc > 1 ? std::atol(argv[1]) : 1000000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
+  if (frames <= warmup) {
+    std::fprintf(stderr, "soak: run more than %ld frames\n", warmup);
+    return 2;
+  }
+
+  host::reset(seed);
+  std::string error;
+  if (!declarecatalog(defaultcatalog, error)) {
+    std::fprintf(stderr, "soak: the default catalogue: %s\n", error.c_str());
+    return 2;
+  }
+  const std::string folder = defaultpluginfolder();
+  plugin dossierplugin, panoramaplugin;
+  if (!dossierplugin.open(folder + "/qem-dossier.so", "load_dossier", error) ||
+      !panoramaplugin.open(folder + "/qem-panorama.so", "load_panorama", error)) {
+    std::fprintf(stderr, "soak: %s\n", error.c_str());
+    return 2;
+  }
+  dossierplugin.enter();
+  panoramaplugin.enter();
+  const int status = soak(frames, seed);
+  host::reset();  // every scene is gone before the plug-ins' code is unloaded
+  return status;
 }
