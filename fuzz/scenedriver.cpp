@@ -61,7 +61,13 @@ const char* const sharedintegers[] = {
     "a",          "focus",       "radar",       "focus:stop", "run:1",
 };
 
+// What one input may ask for at most, so that an input that runs long is a hang and not
+// merely a great deal of work: each long text can become a macro of 100 000 keys that every
+// later load replays.
 constexpr size_t longtext = 100000;
+constexpr int longtexts = 2;
+constexpr int reloads = 4;
+constexpr int frames = 10000;
 
 class inputbytes {
  public:
@@ -79,8 +85,10 @@ class inputbytes {
         return std::nullopt;
       case '_':
         return std::string();
-      case '*':
-        return std::string(longtext, static_cast<char>(byte()));
+      case '*': {
+        const char c = static_cast<char>(byte());
+        return std::string(longleft-- > 0 ? longtext : 1, c).c_str();
+      }
       case '#': {
         std::string bytes;
         for (size_t n = byte(); n > 0 && !empty(); --n) bytes += static_cast<char>(byte());
@@ -104,18 +112,11 @@ class inputbytes {
  private:
   const uint8_t* at;
   const uint8_t* end;
+  int longleft = longtexts;
 };
 
 const char* pointer(const text& t) {
   return t ? t->c_str() : nullptr;
-}
-
-// The host's frame, as the player runs it.
-void frame(dxscene& scene, double step) {
-  host::clock(host::clock() + step);
-  host::run();
-  scene._restore();
-  scene._render();
 }
 
 void setting(inputbytes& in) {
@@ -129,18 +130,40 @@ void setting(inputbytes& in) {
   }
 }
 
-void operation(inputbytes& in, dxscene& scene) {
+// The operations of one input on the scene under test.
+class hostrun {
+ public:
+  hostrun(inputbytes& in, dxscene& scene) : in(in), scene(scene) {}
+  void operation();
+
+ private:
+  // The host's frame, as the player runs it.
+  void frame(double step) {
+    if (framesleft-- <= 0) return;
+    host::clock(host::clock() + step);
+    host::run();
+    scene._restore();
+    scene._render();
+  }
+
+  inputbytes& in;
+  dxscene& scene;
+  int reloadsleft = reloads;
+  int framesleft = frames;
+};
+
+void hostrun::operation() {
   constexpr double step = 1.0 / 60.0;
   uint8_t op = in.byte();
   switch (op) {
     case 'F':
-      frame(scene, step);
+      frame(step);
       break;
     case 'N':
-      for (int n = in.byte(); n >= 0; --n) frame(scene, step);
+      for (int n = in.byte(); n >= 0; --n) frame(step);
       break;
     case 'W':
-      frame(scene, in.byte() / 2.0);
+      frame(in.byte() / 2.0);
       break;
     case 'R':
       scene._restore();
@@ -149,16 +172,14 @@ void operation(inputbytes& in, dxscene& scene) {
       scene._render();
       break;
     case 'L':
-      scene._load();
+      if (reloadsleft-- > 0) scene._load();
       break;
     case 'C':
       dxscene::_ctrl(in.byte() & 1);
       break;
-    case 'T': {
-      double n = in.byte();
-      host::clock(n * n * n);
+    case 'T':
+      host::clock(in.byte() * 60.0);
       break;
-    }
     case 'S':
       scene.selection = static_cast<signed char>(in.byte());
       break;
@@ -218,6 +239,7 @@ void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size) {
   if (!scene) std::abort();
   dxscene::_main(scene);
   scene->_load();
-  while (!in.empty()) operation(in, *scene);
+  hostrun run(in, *scene);
+  while (!in.empty()) run.operation();
   host::reset();
 }

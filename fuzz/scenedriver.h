@@ -11,7 +11,9 @@
 //     W n      a frame whose step is n / 2 seconds (0: the clock stands)
 //     R, D, L  _restore; _render (the clock unchanged); _load again
 //     C n      Control held (n odd) or released (n even)
-//     T n      the clock set to n * n * n seconds (it may go back)
+//     T n      the clock set to n minutes (it may go back). Up to four hours and a quarter:
+//              after a jump the simulation fires every event it passed, a hundred thousand a
+//              frame at most, and months of them would only make the instrumented run slow
 //     S n      selection = n as a signed byte; I n: selection = INT_MIN (n even) or INT_MAX
 //     U        the integer option "update" raised
 //     O n TEXT the option named by n ('a' the first of a table of the options that the
@@ -29,7 +31,10 @@
 //     any other byte: that byte as a one-character text (the byte 0: the empty text)
 //   KIND: 'k', 's', 'a', 't', 'm' for "key", "shift", "arrow", "stop", "amico"; any other
 //     byte reads as a TEXT.
-// A missing byte reads as 0. The host is reset again at the end, deleting every scene.
+// A missing byte reads as 0. One input runs at most 10 000 frames and 4 reloads and has at
+// most 2 long texts (later ones are a single character): beyond that an input would only be
+// slow, and an input that runs long must mean a hang. The host is reset again at the end,
+// deleting every scene.
 #pragma once
 
 #include <cstddef>
