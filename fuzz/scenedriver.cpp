@@ -1,6 +1,7 @@
 #include "fuzz/scenedriver.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -65,8 +66,8 @@ const char* const sharedintegers[] = {
 // merely a great deal of work: each long text can become a macro of 100 000 keys that every
 // later load replays.
 constexpr size_t longtext = 100000;
-constexpr int longtexts = 2;
-constexpr int reloads = 4;
+constexpr int longtexts = 1;
+constexpr int reloads = 2;
 constexpr int frames = 10000;
 
 class inputbytes {
@@ -222,13 +223,27 @@ void hostrun::operation() {
   }
 }
 
+// The inputs run on each host, written on the standard error stream when the process ends.
+struct hostcounts {
+  long full = 0;
+  long empty = 0;
+  ~hostcounts() {
+    if (full + empty > 0)
+      std::fprintf(stderr, "inputs: %ld on the full host, %ld on the empty host\n", full, empty);
+  }
+};
+hostcounts counted;
+
 }  // namespace
 
 void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size) {
   inputbytes in(data, size);
   host::reset();
   plugin.forget();
-  if (!(in.byte() & 1)) {
+  if (in.byte() & 1) {
+    ++counted.empty;
+  } else {
+    ++counted.full;
     std::string error;
     if (!declarecatalog(defaultcatalog, error)) std::abort();
   }

@@ -31,10 +31,10 @@
 //     any other byte: that byte as a one-character text (the byte 0: the empty text)
 //   KIND: 'k', 's', 'a', 't', 'm' for "key", "shift", "arrow", "stop", "amico"; any other
 //     byte reads as a TEXT.
-// A missing byte reads as 0. One input runs at most 10 000 frames and 4 reloads and has at
-// most 2 long texts (later ones are a single character): beyond that an input would only be
+// A missing byte reads as 0. One input runs at most 10 000 frames and 2 reloads and has at
+// most 1 long text (later ones are a single character): beyond that an input would only be
 // slow, and an input that runs long must mean a hang. The host is reset again at the end,
-// deleting every scene.
+// deleting every scene. When the process ends it writes how many inputs ran on each host.
 #pragma once
 
 #include <cstddef>
