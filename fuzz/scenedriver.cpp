@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "player/catalog.h"
@@ -226,13 +227,49 @@ void hostrun::operation() {
 // The inputs run on each host, written on the standard error stream when the process ends.
 struct hostcounts {
   long full = 0;
+  long part = 0;
   long empty = 0;
   ~hostcounts() {
-    if (full + empty > 0)
-      std::fprintf(stderr, "inputs: %ld on the full host, %ld on the empty host\n", full, empty);
+    if (full + part + empty > 0)
+      std::fprintf(stderr,
+                   "inputs: %ld on the full host, %ld on part of it, %ld on the empty host\n", full,
+                   part, empty);
   }
 };
 hostcounts counted;
+
+// The entries of the default catalogue that the bits of the next bytes keep, one bit an
+// entry, in order.
+std::string someofcatalog(inputbytes& in) {
+  std::istringstream lines(defaultcatalog);
+  std::string kept, line;
+  uint8_t bits = 0;
+  for (int entry = 0; std::getline(lines, line);) {
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+    if (entry++ % 8 == 0) bits = in.byte();
+    if (bits & 1) kept += line + "\n";
+    bits >>= 1;
+  }
+  return kept;
+}
+
+// Declares the host's content that the input's first byte chooses.
+void declarecontent(inputbytes& in) {
+  const uint8_t host = in.byte();
+  if (host & 1) {
+    ++counted.empty;
+    return;
+  }
+  std::string text = defaultcatalog;
+  if (host & 0x80) {
+    ++counted.part;
+    text = someofcatalog(in);
+  } else {
+    ++counted.full;
+  }
+  std::string error;
+  if (!declarecatalog(text, error)) std::abort();
+}
 
 }  // namespace
 
@@ -240,13 +277,7 @@ void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size) {
   inputbytes in(data, size);
   host::reset();
   plugin.forget();
-  if (in.byte() & 1) {
-    ++counted.empty;
-  } else {
-    ++counted.full;
-    std::string error;
-    if (!declarecatalog(defaultcatalog, error)) std::abort();
-  }
+  declarecontent(in);
   plugin.declare();
   const int count = static_cast<int>(plugin.scenes.size());
   const int chosen = ((in.byte() - '0') % count + count) % count;

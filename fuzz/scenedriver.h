@@ -1,9 +1,12 @@
 // Drives one plug-in scene from a fuzz input, as the host would: a fresh host with the full
-// content or with none, the plug-in's scenes declared, one of them the main scene and loaded,
+// content, part of it or none, the plug-in's scenes declared, one of them the main scene and loaded,
 // then a sequence of operations read from the input.
 //
 // The input, byte by byte:
-//   byte 0     the host: even for the full content (player/catalog.txt), odd for none
+//   byte 0     the host: odd for none; even below 0x80 for the full content (the default
+//              catalogue, player/catalog.txt); even from 0x80 on for part of it, each entry
+//              of the catalogue kept when its bit is set in the bytes that follow (one bit an
+//              entry, lowest first, a new byte every eight entries)
 //   byte 1     the scene under test: (byte - '0') modulo the number of the plug-in's scenes
 //   then operations, each an operation byte and its operands:
 //     F        a frame: the clock one step (1/60) on, the simulation run, _restore, _render
