@@ -26,7 +26,7 @@ const namedkind namedkinds[] = {
     {'k', "key"}, {'s', "shift"}, {'a', "arrow"}, {'t', "stop"}, {'m', "amico"},
 };
 
-// The options that the scenes read.
+// The options that the scenes read, in the order of the seeds' letters: "update" is 'a'.
 const char* const options[] = {
     "update",
     "text:head",
@@ -55,7 +55,7 @@ const char* const options[] = {
     "text:scroll:1:x",
 };
 
-// The shared settings that the scenes read; the texts first.
+// The shared settings that the scenes read, the texts first ("dossier(start)" is 'a').
 const char* const sharedtexts[] = {"dossier(start)", "bgcolor", "last", "overlay", "effect"};
 const char* const sharedintegers[] = {
     "alternate",  "message:off", "display:off", "flip",       "mode:shift",
