@@ -30,5 +30,13 @@ clang: setup
 	cmake --build --preset clang
 	ctest --preset clang
 
+# The benchmarks on the release build: every figure beside its floor, three runs each, then
+# each program's table of figures with their floor ratios and goals.
+bench: build
+	for program in dossier_bench panorama_bench module_bench; do \
+	  build/bin/$$program --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+	    || exit 1; \
+	done
+
 clean:
 	rm -rf build build-asan build-clang build-fuzz
