@@ -34,7 +34,8 @@ clang: setup
 # each program's table of figures with their floor ratios and goals.
 bench: build
 	for program in dossier_bench panorama_bench module_bench; do \
-	  build/bin/$$program --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+	  build/bin/$$program --benchmark_min_warmup_time=0.05 --benchmark_repetitions=3 \
+	    --benchmark_report_aggregates_only=true \
 	    || exit 1; \
 	done
 

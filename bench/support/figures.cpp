@@ -71,6 +71,43 @@ std::string verdict(const goal& g, const measured& m, double ratio) {
   return missed.empty() ? "met" : "MISSED " + missed;
 }
 
+std::string allocstext(const measured& m) {
+  char text[16] = "-";
+  if (m.allocs >= 0) std::snprintf(text, sizeof text, "%.3g", m.allocs);
+  return text;
+}
+
+// A figure's row: its time, its floor's and their ratio, allocations, share of a 144 Hz frame,
+// goal and verdict. A figure left out by a filter has no row.
+void printfigure(const figure& f, int width) {
+  auto found = results().find(f.name);
+  if (found == results().end()) return;
+  const measured& m = found->second;
+  if (!m.error.empty()) {
+    std::printf("%-*s not measured: %s\n", width, f.name, m.error.c_str());
+    return;
+  }
+  auto floor = results().find(f.floor);
+  const bool hasfloor = floor != results().end() && floor->second.error.empty();
+  const double ratio = hasfloor ? m.nanoseconds / floor->second.nanoseconds : std::nan("");
+  char ratiotext[16] = "-";
+  if (hasfloor) std::snprintf(ratiotext, sizeof ratiotext, "%.2f", ratio);
+  std::printf("%-*s %10s %10s %7s %8s %8.4f%%  %-26s %s\n", width, f.name,
+              duration(m.nanoseconds).c_str(),
+              hasfloor ? duration(floor->second.nanoseconds).c_str() : "-", ratiotext,
+              allocstext(m).c_str(), 100.0 * m.nanoseconds / frame144, goaltext(f.aim).c_str(),
+              verdict(f.aim, m, ratio).c_str());
+}
+
+void printfloor(const figure& f, int width) {
+  auto found = results().find(f.name);
+  if (found == results().end()) return;
+  const measured& m = found->second;
+  std::printf("%-*s %10s %8s\n", width, f.name,
+              m.error.empty() ? duration(m.nanoseconds).c_str() : m.error.c_str(),
+              allocstext(m).c_str());
+}
+
 }  // namespace
 
 figuretable::figuretable() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
@@ -109,46 +146,17 @@ void figuretable::ReportRuns(const std::vector<Run>& reports) {
 
 void figuretable::Finalize() {
   GetOutputStream().flush();
-  std::FILE* out = stdout;
   int width = 6;
   for (const figure& f : registered())
     width = std::max(width, static_cast<int>(std::strlen(f.name)));
   const char* program = std::strrchr(Context::executable_name, '/');
-  std::fprintf(out, "\nFigures of %s\n", program ? program + 1 : Context::executable_name);
-  std::fprintf(out, "\n%-*s %10s %10s %7s %8s %9s  %-26s %s\n", width, "figure", "time", "floor",
-               "ratio", "allocs", "of 144Hz", "goal", "verdict");
-  for (const figure& f : registered()) {
-    if (!f.floor) continue;
-    auto found = results().find(f.name);
-    if (found == results().end()) continue;  // filtered out
-    const measured& m = found->second;
-    if (!m.error.empty()) {
-      std::fprintf(out, "%-*s not measured: %s\n", width, f.name, m.error.c_str());
-      continue;
-    }
-    auto floor = results().find(f.floor);
-    const bool hasfloor = floor != results().end() && floor->second.error.empty();
-    const double ratio = hasfloor ? m.nanoseconds / floor->second.nanoseconds : std::nan("");
-    char allocs[16] = "-";
-    if (m.allocs >= 0) std::snprintf(allocs, sizeof allocs, "%.3g", m.allocs);
-    char ratiotext[16] = "-";
-    if (hasfloor) std::snprintf(ratiotext, sizeof ratiotext, "%.2f", ratio);
-    std::fprintf(out, "%-*s %10s %10s %7s %8s %8.4f%%  %-26s %s\n", width, f.name,
-                 duration(m.nanoseconds).c_str(),
-                 hasfloor ? duration(floor->second.nanoseconds).c_str() : "-", ratiotext, allocs,
-                 100.0 * m.nanoseconds / frame144, goaltext(f.aim).c_str(),
-                 verdict(f.aim, m, ratio).c_str());
-  }
-  std::fprintf(out, "\n%-*s %10s %8s\n", width, "floor", "time", "allocs");
-  for (const figure& f : registered()) {
-    if (f.floor) continue;
-    auto found = results().find(f.name);
-    if (found == results().end()) continue;
-    const measured& m = found->second;
-    char allocs[16] = "-";
-    if (m.allocs >= 0) std::snprintf(allocs, sizeof allocs, "%.3g", m.allocs);
-    std::fprintf(out, "%-*s %10s %8s\n", width, f.name,
-                 m.error.empty() ? duration(m.nanoseconds).c_str() : m.error.c_str(), allocs);
-  }
-  std::fflush(out);
+  std::printf("\nFigures of %s\n", program ? program + 1 : Context::executable_name);
+  std::printf("\n%-*s %10s %10s %7s %8s %9s  %-26s %s\n", width, "figure", "time", "floor", "ratio",
+              "allocs", "of 144Hz", "goal", "verdict");
+  for (const figure& f : registered())
+    if (f.floor) printfigure(f, width);
+  std::printf("\n%-*s %10s %8s\n", width, "floor", "time", "allocs");
+  for (const figure& f : registered())
+    if (!f.floor) printfloor(f, width);
+  std::fflush(stdout);
 }
