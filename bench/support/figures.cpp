@@ -60,9 +60,10 @@ std::string goaltext(const goal& g) {
   return text.empty() ? "-" : text;
 }
 
-// What the figure misses of its goal, or "met". A ratio goal without a measured floor (ratio
-// NaN) is missed.
+// What the figure misses of its goal, or "met"; "-" without a goal. A ratio goal without a
+// measured floor (ratio NaN) is missed.
 std::string verdict(const goal& g, const measured& m, double ratio) {
+  if (g.microseconds <= 0 && g.floorratio <= 0 && !g.allocationfree) return "-";
   std::string missed;
   auto miss = [&](const char* what) { missed += (missed.empty() ? "" : ", ") + std::string(what); };
   if (g.microseconds > 0 && m.nanoseconds > g.microseconds * 1e3) miss("time");
