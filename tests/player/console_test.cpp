@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -24,13 +23,6 @@ std::string shellword(const std::string& word) {
   std::string q = "'";
   for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q += "'";
-}
-
-std::string readall(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 bool hastmux() {
@@ -91,13 +83,13 @@ class tmuxconsole {
       std::this_thread::sleep_for(30ms);
     }
   }
-  void signal(int number) const { ::kill(std::stoi(readall(pidfile)), number); }
+  void signal(int number) const { ::kill(std::stoi(readfile(pidfile)), number); }
   // The player's exit status as its shell saw it (128 + N for signal N), or -1.
   int exitstatus() const {
     if (!waituntil([&] { return access(statusfile.c_str(), F_OK) == 0; })) return -1;
-    return std::stoi(readall(statusfile));
+    return std::stoi(readfile(statusfile));
   }
-  std::string modes() const { return readall(sttyfile); }
+  std::string modes() const { return readfile(sttyfile); }
 
  private:
   template <class test>
@@ -154,7 +146,7 @@ TEST_P(consoleends, afterthekeysshowedandrestorestheterminal) {
   EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
   EXPECT_EQ(modes.find("-icanon"), std::string::npos) << modes;
   // The record is complete, its closing comment included.
-  std::string written = readall(record);
+  std::string written = readfile(record);
   EXPECT_NE(written.find("key n\n"), std::string::npos) << written;
   EXPECT_NE(written.find("\n# replay: qem-player --scene dossier/sample --seed 1 --step "),
             std::string::npos)
@@ -179,7 +171,7 @@ TEST(console, replaysitsrecordtothesametrace) {
     console.keys({"F10"});
     ASSERT_EQ(console.exitstatus(), 0) << console.screen();
   }
-  std::string written = readall(record);
+  std::string written = readfile(record);
   for (const char* line :
        {"ctrl on\nkey a\nctrl off\n", "\nevent arrow up\n", "\nevent shift down\n",
         "\nevent stop\n", "\nevent amico down\n", "\nevent amico a\n", "\nevent key space\n",
@@ -190,7 +182,7 @@ TEST(console, replaysitsrecordtothesametrace) {
   std::string replay = tempfile("replay.jsonl", "");
   playerrun run = runplayer({"--seed", "7", "--trace", replay, record});
   ASSERT_EQ(run.status, 0) << run.err;
-  std::string first = readall(live), second = readall(replay);
+  std::string first = readfile(live), second = readfile(replay);
   EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 1000);
   EXPECT_TRUE(first == second) << "the live trace and the replay differ";
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "playerrun.h"
 
@@ -297,6 +298,30 @@ TEST(player, runsanemptyhostwithoutcrashing) {
   EXPECT_EQ(run.records("state").size(), 1u);
   // Nothing but the plug-ins' own declarations: the host has no content.
   for (const std::string& line : run.records("declare")) EXPECT_FALSE(has(line, "content"));
+}
+
+TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
+  std::string record = tempfile("demo.record", ""), first = tempfile("first.jsonl", ""),
+              again = tempfile("again.jsonl", "");
+  std::string demo = std::string(QEM_SOURCE_DIR) + "/player/demo.play";
+  playerrun run = runplayer({"--record", record, "--trace", first, "--frames", "5", demo});
+  ASSERT_EQ(run.status, 0) << run.err;
+  playerrun replay = runplayer({"--trace", again, "--frames", "5", record});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  std::string recorded = readfile(record);
+  // The commands keep their lines (the tour's first is on line 13); comments are left out.
+  std::vector<std::string> lines;
+  std::istringstream split(recorded);
+  for (std::string line; std::getline(split, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 14u);
+  EXPECT_EQ(lines[12], "frame");
+  EXPECT_EQ(lines[13], "frame 59");
+  for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NE(lines[i].rfind('#', 0), 0u) << lines[i];
+  EXPECT_TRUE(has(recorded,
+                  "\n# replay: qem-player --scene dossier/sample --seed 1 --step "
+                  "0.016666666666666666 --frames 5 FILE\n"))
+      << recorded;
+  EXPECT_EQ(readfile(first), readfile(again));
 }
 
 TEST(player, tellsafewhundredframesinafewlines) {

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 
 #include "playerrun.h"
 
@@ -23,13 +21,6 @@ bool converts(const std::string& svg) {
   std::string png = svg + ".png";
   std::string line = "rsvg-convert -o '" + png + "' '" + svg + "' 2>/dev/null";
   return std::system(line.c_str()) == 0;
-}
-
-std::string readall(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The value of an attribute in an element's text ("" when absent).
@@ -91,7 +82,7 @@ TEST(snapshot, ofawkwardtextsisreadable) {
   view.textures.push_back({0, std::string("a&b")});
   std::string path = tempfile("awkward.svg", "");
   ASSERT_TRUE(writesvgfile(path, view));
-  EXPECT_TRUE(converts(path)) << readall(path);
+  EXPECT_TRUE(converts(path)) << readfile(path);
 }
 
 TEST(snapshot, showsthelayoutspanelsastheirgrid) {
@@ -100,7 +91,7 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
   playerrun run = runplayer({"--scene", "scene/x", "--frames", "2", "--snapshot", svg});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_TRUE(converts(svg));
-  std::string text = readall(svg);
+  std::string text = readfile(svg);
   // Layout 4's panels, by their defaults: scale 0.4, at x -0.5 and 0.5, y 1.4 and 0.4.
   std::map<std::string, std::pair<double, double>> centres;
   std::vector<std::string> groups = elements(text, "g"), rects = elements(text, "rect");
@@ -132,7 +123,7 @@ TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
       runplayer({"--scene", "panorama/1", "--frames", "300", "--snapshot", svg, "--trace", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_TRUE(converts(svg));
-  std::string text = readall(svg);
+  std::string text = readfile(svg);
   std::vector<std::string> lines = elements(text, "text class=\"line\"");
   std::vector<std::string> messages;
   for (const std::string& m : run.records("message"))
