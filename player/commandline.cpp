@@ -118,6 +118,6 @@ std::string usage() {
          "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file, the terminal); 2 a bad option or an unreadable\n"
-         "script line.\n";
+         "a scene, the catalogue, a file, the terminal); 2 a bad option, an unreadable\n"
+         "script line, or a console without a terminal or with options it cannot take.\n";
 }

@@ -1,9 +1,11 @@
 #include "player/console.h"
 
 #include <curses.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

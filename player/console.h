@@ -10,7 +10,6 @@
 // session are those of a script, and replaying the record gives the same trace.
 #pragma once
 
-#include <csignal>
 #include <deque>
 #include <optional>
 #include <string>
