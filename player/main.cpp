@@ -80,7 +80,9 @@ bool consolepossible(const playeroptions& o, std::string& error) {
   else if (o.script && *o.script == "-")
     error = "the console reads its keys from standard input; give the SCRIPT as a file";
   else if (o.frames > 0)
-    error = "the console runs its frames in real time; --frames is for a script run";
+    error =
+        "the console runs its frames in real time; --frames is for a script run (give "
+        "/dev/null as the SCRIPT to run frames alone)";
   else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     error =
         "the console needs a terminal on standard input and standard output; give a "
