@@ -30,6 +30,15 @@ clang: setup
 	cmake --build --preset clang
 	ctest --preset clang
 
+# The benchmarks on the release build: every figure beside its floor, three runs each, then
+# each program's table of figures with their floor ratios and goals.
+bench: build
+	for program in dossier_bench panorama_bench module_bench; do \
+	  build/bin/$$program --benchmark_min_warmup_time=0.05 --benchmark_repetitions=3 \
+	    --benchmark_report_aggregates_only=true \
+	    || exit 1; \
+	done
+
 # The libFuzzer targets (clang, in build-fuzz/), each for FUZZ_SECONDS with FUZZ_JOBS
 # processes, from the seed corpora in fuzz/corpus/. Any finding fails (fuzz/run).
 FUZZ_SECONDS ?= 60

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "player/json.h"
+#include "player/text.h"
 
 namespace {
 
@@ -11,21 +12,9 @@ constexpr size_t width = 100;
 
 // A text in double quotes, with bytes that do not print as \xHH.
 std::string quotedtext(const std::string& text) {
-  std::string q = "\"";
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      q += '\\';
-      q += c;
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      q += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-      q += hex;
-    }
-  }
-  return q + "\"";
+  std::string quoted = "\"";
+  quoted += printable(text, "\"\\");
+  return quoted += "\"";
 }
 
 std::string seconds(double clock) {

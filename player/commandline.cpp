@@ -58,6 +58,12 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
     } else if (name == "--trace") {
       if (value.empty()) return bad("a file or -");
       out.trace = value;
+    } else if (name == "--record") {
+      if (value.empty()) return bad("a file");
+      out.record = value;
+    } else if (name == "--snapshot") {
+      if (value.empty()) return bad("a file");
+      out.snapshot = value;
     } else if (name == "--seed") {
       if (!readnumber(value, out.seed)) return bad("a whole number, 0 or more");
     } else if (name == "--step") {
@@ -79,8 +85,8 @@ std::string usage() {
              "Runs the qem-dossier and qem-panorama plug-ins without the real host: declares\n"
              "the host's content, loads the plug-ins, makes a scene the main scene and loads\n"
              "it, plays SCRIPT (a file of commands, or - for standard input), then runs\n"
-             "--frames more frames. Standard output tells what the operator would see, unless\n"
-             "the trace goes there.\n"
+             "--frames more frames, or opens the console. Standard output tells what the\n"
+             "operator would see, unless the trace goes there or the console runs.\n"
              "\n"
              "Options:\n"
              "  --plugins DIR        folder of qem-dossier.so and qem-panorama.so\n"
@@ -94,14 +100,24 @@ std::string usage() {
              "  --step SECONDS       host clock step of one frame, a number or a ratio A/B\n"
              "                       (default: 1/60)\n"
              "  --frames N           frames to run after the script (default: 0)\n"
-             "  --console            the interactive console: not part of this build yet\n"
+             "  --record FILE        the run's commands as a script that replays it\n"
+             "  --snapshot FILE      an SVG picture of the last frame, written at the end\n"
+             "  --console            the interactive console, after SCRIPT if one is given\n"
              "  --help               this text\n"
              "An option's value may also follow it after '=' (--seed=7).\n"
-             "With no SCRIPT and standard input not a terminal, no script is played; with a\n"
-             "terminal it would open the console, which this build does not have yet.\n"
+             "With no SCRIPT the console opens when standard input is a terminal; otherwise no\n"
+             "script is played.\n"
              "\n") +
          scripthelp +
          "\n"
+         "The console runs frames in real time, one per step, and sends each key to the main\n"
+         "scene at once: a character c as (key, c); space, Backspace, Return and Tab as\n"
+         "key space, back, return and tab; the arrows as (arrow, up/down/left/right);\n"
+         "Ctrl+letter as the letter with Control held. F2 writes a snapshot\n"
+         "(qem-frame-N.svg), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
+         "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
+         "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file); 2 a bad option or an unreadable script line.\n";
+         "a scene, the catalogue, a file, the terminal); 2 a bad option, an unreadable\n"
+         "script line, or a console without a terminal or with options it cannot take.\n";
 }

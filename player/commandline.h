@@ -13,6 +13,8 @@ struct playeroptions {
   uint64_t seed = 1;
   double step = 1.0 / 60.0;
   long long frames = 0;
+  std::optional<std::string> record;    // the session's commands as a script
+  std::optional<std::string> snapshot;  // an SVG picture of the last frame
   bool console = false;
   bool help = false;
   std::optional<std::string> script;  // a file, or "-" for standard input

@@ -1,7 +1,9 @@
-// qem-player: the headless host. Reads the command line, sets up the trace and the account,
-// starts the session, plays the script and the extra frames, and ends the session.
+// qem-player: the headless host. Reads the command line, sets up the trace, the account, the
+// record and the picture, starts the session, plays the script and then the extra frames or
+// the console, writes the snapshot and ends the session.
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -10,8 +12,14 @@
 #include "player/account.h"
 #include "player/catalog.h"
 #include "player/commandline.h"
+#include "player/console.h"
+#include "player/holdback.h"
+#include "player/json.h"
 #include "player/modules.h"
+#include "player/picture.h"
+#include "player/recorder.h"
 #include "player/session.h"
+#include "player/svg.h"
 #include "player/trace.h"
 
 namespace {
@@ -65,6 +73,33 @@ int play(session& run, scriptreader& script) {
   return done;
 }
 
+// Whether the console can run with these options; if not, error says why.
+bool consolepossible(const playeroptions& o, std::string& error) {
+  if (o.trace && *o.trace == "-")
+    error = "the console shows its screen on standard output; give --trace a file";
+  else if (o.script && *o.script == "-")
+    error = "the console reads its keys from standard input; give the SCRIPT as a file";
+  else if (o.frames > 0)
+    error =
+        "the console runs its frames in real time; --frames is for a script run (give "
+        "/dev/null as the SCRIPT to run frames alone)";
+  else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    error =
+        "the console needs a terminal on standard input and standard output; give a "
+        "SCRIPT (a file, or - for standard input) to run without one";
+  return error.empty();
+}
+
+// The options that replay a record as this run played, for the record's closing comment.
+std::string replayoptions(const playeroptions& o) {
+  std::string options;
+  if (o.catalog) options += "--catalog " + *o.catalog + " ";
+  options += "--scene " + o.scene + " --seed " + std::to_string(o.seed) + " --step ";
+  appendjsonnumber(options, o.step);
+  if (o.frames > 0) options += " --frames " + std::to_string(o.frames);
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,11 +111,9 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return done;
   }
-  if (o.console || (!o.script && isatty(STDIN_FILENO)))
-    return complain(
-        "the interactive console is not part of this build yet; give a SCRIPT (a file, or - "
-        "for standard input)\nTry 'qem-player --help'.",
-        badinput);
+  bool live = o.console || (!o.script && isatty(STDIN_FILENO));
+  if (live && !consolepossible(o, error))
+    return complain(error + "\nTry 'qem-player --help'.", badinput);
 
   std::ifstream scriptfile;
   if (o.script && *o.script != "-") {
@@ -101,22 +134,45 @@ int main(int argc, char** argv) {
     tracefile.open(*o.trace, std::ios::binary);
     if (!tracefile) return complain("cannot write the trace " + *o.trace, cannotrun);
   }
+  std::ofstream recordfile;
+  if (o.record) {
+    recordfile.open(*o.record, std::ios::binary);
+    if (!recordfile) return complain("cannot write the record " + *o.record, cannotrun);
+  }
+
+  // The trace and the record listen behind the holdback, where the console keeps its frames
+  // until it knows the command they belong to; the rest listens directly.
+  observers watch, kept;
+  holdback held(kept);
+  watch.add(held);
   std::ostream* traceout = nullptr;
   if (o.trace) traceout = tracetostdout ? &std::cout : &tracefile;
-  observers watch;
   std::unique_ptr<tracewriter> trace;
   if (traceout) {
     trace = std::make_unique<tracewriter>(*traceout);
-    watch.add(*trace);
+    kept.add(*trace);
+  }
+  std::unique_ptr<scriptrecord> recorder;
+  if (o.record) {
+    recorder = std::make_unique<scriptrecord>(recordfile, replayoptions(o));
+    kept.add(*recorder);
   }
   std::unique_ptr<account> told;
-  if (!tracetostdout) {
+  if (!tracetostdout && !live) {
     told = std::make_unique<account>(std::cout);
     watch.add(*told);
   }
+  picture shown;
+  watch.add(shown);
+  consolesetup setup;
+  setup.step = o.step;
+  if (o.record) setup.record = *o.record;
+  console operatorconsole(held, shown, setup);
+  if (live) watch.add(operatorconsole);
 
   session run(watch);
   int status = done;
+  int firstline = 1;
   if (!run.start(s, error)) {
     status = complain(error, cannotrun);
   } else if (o.script) {
@@ -124,11 +180,26 @@ int main(int argc, char** argv) {
     std::istream& in = fromstdin ? std::cin : static_cast<std::istream&>(scriptfile);
     scriptreader script(in, fromstdin ? "standard input" : *o.script);
     status = play(run, script);
+    firstline = script.linenumber() + 1;
   }
-  if (status == done) run.frames(o.frames);
+  if (status == done && live) {
+    if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
+  } else if (status == done) {
+    run.frames(o.frames);
+  }
   watch.finish();
+  if (o.snapshot && !writesvgfile(*o.snapshot, shown.last()) && status == done)
+    status = complain("cannot write the snapshot " + *o.snapshot, cannotrun);
   run.finish();
   if (traceout && !traceout->good())
     return complain("cannot write the trace " + *o.trace, cannotrun);
+  if (o.record && !recordfile.good())
+    return complain("cannot write the record " + *o.record, cannotrun);
+  // A signal ended the console: the terminal is back and the files are written; now end
+  // as the signal would have.
+  if (int signal = operatorconsole.caughtsignal()) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
   return status;
 }

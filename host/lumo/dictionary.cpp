@@ -2,10 +2,12 @@
 
 const dvstring* rawdictionary::iterator::operator()() {
   if (!from || next >= from->entries.size()) return nullptr;
-  return &from->entries[next++].key;
+  from->yielded = &from->entries[next++];
+  return &from->yielded->key;
 }
 
 void* rawdictionary::operator[](const char* key) const {
+  if (key && yielded && key == static_cast<const char*>(yielded->key)) return yielded->value;
   const size_t* found = textfind(index, key);
   return found ? entries[*found].value : nullptr;
 }
@@ -21,6 +23,7 @@ void rawdictionary::enter(const char* key, void* value) {
 }
 
 void rawdictionary::clear() {
+  yielded = nullptr;
   entries.clear();
   index.clear();
 }

@@ -40,6 +40,10 @@ class LUMO_API rawdictionary {
  private:
   std::deque<entry> entries;  // a deque keeps the keys in place as entries are added
   textmap<size_t> index;
+  // The entry whose key an iterator yielded last. A walk looks each yielded key up again;
+  // the key's own text is found by its address, without hashing. Only a hint: any other
+  // text is looked up in the index.
+  mutable const entry* yielded = nullptr;
 };
 
 template <class value>

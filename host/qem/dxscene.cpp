@@ -1,6 +1,7 @@
 // dxscene: options, aliases, children, placement and time of one scene.
 #include "qem/dxscene.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -87,13 +88,35 @@ void* dxscene::popt(const char* name, void* pointer) {
   return pointer;
 }
 
+namespace {
+
+// Skips blanks, then takes the character c. The text after it, or null when c is not there.
+const char* expect(const char* at, char c) {
+  if (!at) return nullptr;
+  while (std::isspace(static_cast<unsigned char>(*at))) ++at;
+  return *at == c ? at + 1 : nullptr;
+}
+
+// Reads a number (blanks before it are skipped). The text after it, or null when there is
+// none.
+const char* number(const char* at, float& value) {
+  if (!at) return nullptr;
+  char* end = nullptr;
+  value = std::strtof(at, &end);
+  return end == at ? nullptr : end;
+}
+
+}  // namespace
+
+// Read by hand rather than with sscanf, which costs several times as much: the layout scene
+// reads eight of these on every frame.
 int dxscene::f3val(const char* name, float& x, float& y, float& z) {
   x = y = z = 0.0f;
-  const char* text = opt(name, nullptr);
   float a, b, c;
-  char close = '\0';
-  if (!text || std::sscanf(text, " <%f ,%f ,%f %c", &a, &b, &c, &close) != 4 || close != '>')
-    return 0;
+  const char* at = expect(opt(name, nullptr), '<');
+  at = expect(number(at, a), ',');
+  at = expect(number(at, b), ',');
+  if (!expect(number(at, c), '>')) return 0;
   x = a;
   y = b;
   z = c;

@@ -107,4 +107,27 @@ TEST_F(registry, childreniterateinorderonceeachwithoutchange) {
   EXPECT_EQ(parent->children["missing"], nullptr);
 }
 
+// A walk looks each yielded key up again: that finds the key's own child, also after it was
+// replaced, while any other key, and the same text at another address, find theirs.
+TEST_F(registry, lookingupduringawalkfindseachkeysownchild) {
+  auto* parent = new dxscene();
+  const std::vector<std::string> keys = {"circle", "a key longer than sixteen bytes", "x"};
+  std::vector<dxscene*> made;
+  for (const std::string& key : keys) made.push_back(parent->lst(key.c_str(), new dxscene()));
+  auto walk = parent->children.search();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const dvstring* key = walk();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(parent->children[*key], made[i]);
+    EXPECT_EQ(parent->children[keys[(i + 1) % keys.size()].c_str()], made[(i + 1) % keys.size()]);
+    const std::string copy = key->str();
+    EXPECT_EQ(parent->children[copy.c_str()], made[i]);
+    made[i] = parent->lst(*key, new dxscene());
+    EXPECT_EQ(parent->children[*key], made[i]) << "replaced in place";
+  }
+  EXPECT_EQ(walk(), nullptr);
+  parent->children.clear();
+  EXPECT_EQ(parent->children[keys[0].c_str()], nullptr);
+}
+
 }  // namespace

@@ -22,14 +22,14 @@ std::string quotedarg(const std::string& arg) {
   return q += "'";
 }
 
-std::string readall(const std::string& path) {
+}  // namespace
+
+std::string readfile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 std::string tempfile(const std::string& name, const std::string& text) {
   static int made = 0;
@@ -55,8 +55,8 @@ playerrun runplayer(const std::vector<std::string>& args, const std::string& scr
   int waited = std::system(line.c_str());
   playerrun run;
   run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
-  run.out = readall(out);
-  run.err = readall(err);
+  run.out = readfile(out);
+  run.err = readfile(err);
   return run;
 }
 

@@ -18,6 +18,9 @@ struct playerrun {
 // the last argument.
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
 
+// The whole of a file ("" when it cannot be read).
+std::string readfile(const std::string& path);
+
 // Writes text to a fresh file in the test's temporary folder and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "playerrun.h"
 
@@ -247,7 +248,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 1,
                 "cannot read the script /nonexistent/tour.play"},
-        failure{"console", {"--console"}, "", 2, "console is not part of this build"}),
+        failure{"console", {"--console"}, "", 2, "the console needs a terminal"},
+        failure{"consoletrace",
+                {"--console", "--trace", "-"},
+                "",
+                2,
+                "the console shows its screen on standard output; give --trace a file"},
+        failure{"consoleframes", {"--console", "--frames", "5"}, "", 2, "--frames is for a script"},
+        failure{"record",
+                {"--record", "/nonexistent/r.play"},
+                "",
+                1,
+                "cannot write the record /nonexistent/r.play"},
+        failure{"snapshot",
+                {"--snapshot", "/nonexistent/s.svg"},
+                "",
+                1,
+                "cannot write the snapshot /nonexistent/s.svg"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(player, namesthebadlineofacatalogue) {
@@ -283,6 +300,30 @@ TEST(player, runsanemptyhostwithoutcrashing) {
   for (const std::string& line : run.records("declare")) EXPECT_FALSE(has(line, "content"));
 }
 
+TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
+  std::string record = tempfile("demo.record", ""), first = tempfile("first.jsonl", ""),
+              again = tempfile("again.jsonl", "");
+  std::string demo = std::string(QEM_SOURCE_DIR) + "/player/demo.play";
+  playerrun run = runplayer({"--record", record, "--trace", first, "--frames", "5", demo});
+  ASSERT_EQ(run.status, 0) << run.err;
+  playerrun replay = runplayer({"--trace", again, "--frames", "5", record});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  std::string recorded = readfile(record);
+  // The commands keep their lines (the tour's first is on line 13); comments are left out.
+  std::vector<std::string> lines;
+  std::istringstream split(recorded);
+  for (std::string line; std::getline(split, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 14u);
+  EXPECT_EQ(lines[12], "frame");
+  EXPECT_EQ(lines[13], "frame 59");
+  for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NE(lines[i].rfind('#', 0), 0u) << lines[i];
+  EXPECT_TRUE(has(recorded,
+                  "\n# replay: qem-player --scene dossier/sample --seed 1 --step "
+                  "0.016666666666666666 --frames 5 FILE\n"))
+      << recorded;
+  EXPECT_EQ(readfile(first), readfile(again));
+}
+
 TEST(player, tellsafewhundredframesinafewlines) {
   playerrun run = runplayer({"--scene", "dossier/try"}, "frame 600\nkey 3\nframe 600\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -302,7 +343,10 @@ TEST(player, listseveryoptionandcommandinitshelp) {
                            "--seed N",
                            "--step SECONDS",
                            "--frames N",
+                           "--record FILE",
+                           "--snapshot FILE",
                            "--console",
+                           "F10 or Esc q quits",
                            "key TEXT",
                            "event KIND [VALUE]",
                            "ctrl on|off",

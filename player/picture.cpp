@@ -1,0 +1,62 @@
+#include "player/picture.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string text(const char* t) {
+  return t ? t : "";
+}
+
+std::optional<std::string> label(const char* t) {
+  if (!t) return std::nullopt;
+  return std::string(t);
+}
+
+// Whether a record is part of what the screen shows.
+bool drawing(recordop op) {
+  return op == recordop::message || op == recordop::display || op == recordop::texture ||
+         op == recordop::draw || op == recordop::begin || op == recordop::end;
+}
+
+}  // namespace
+
+void picture::restart(int n, double clock) {
+  view = frameview();
+  view.frame = n;
+  view.clock = clock;
+  fresh = false;
+}
+
+void picture::begin(const command&, int) {
+  fresh = true;
+}
+
+void picture::frame(int n, double clock) {
+  restart(n, clock);
+}
+
+void picture::take(const record& r) {
+  if (!drawing(r.op)) return;
+  if (fresh) restart(view.frame, view.clock);
+  switch (r.op) {
+    case recordop::message:
+      view.lines.push_back({text(r.scene), r.x, r.y, r.argb, text(r.text)});
+      break;
+    case recordop::display:
+      view.captions.push_back({text(r.text), text(r.scene)});
+      break;
+    case recordop::texture:
+      view.textures.push_back({r.x, label(r.text)});
+      break;
+    case recordop::draw: {
+      drawnscene s{text(r.scene), label(r.fx), label(r.tx)};
+      if (r.translation) std::copy(r.translation, r.translation + 3, s.translation);
+      if (r.scale) std::copy(r.scale, r.scale + 3, s.scale);
+      view.scenes.push_back(std::move(s));
+      break;
+    }
+    default:
+      break;  // begin and end: the picture needs no brackets, only the fresh start
+  }
+}

@@ -1,0 +1,21 @@
+#include "player/text.h"
+
+#include <cstdio>
+
+std::string printable(std::string_view text, std::string_view quoted) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (quoted.find(c) != std::string_view::npos) {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+      out += hex;
+    }
+  }
+  return out;
+}

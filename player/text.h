@@ -1,0 +1,9 @@
+// 8-bit texts made readable on a terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// text with every byte that does not print (below 0x20, 0x7F and above) written \xHH with
+// lower-case hex digits, and a backslash before each character of quoted.
+std::string printable(std::string_view text, std::string_view quoted = "");
