@@ -1,6 +1,6 @@
 // Drives one plug-in scene from a fuzz input, as the host would: a fresh host with the full
-// content, part of it or none, the plug-in's scenes declared, one of them the main scene and loaded,
-// then a sequence of operations read from the input.
+// content, part of it or none, the plug-in's scenes declared, one of them the main scene and
+// loaded, then a sequence of operations read from the input.
 //
 // The input, byte by byte:
 //   byte 0     the host: odd for none; even below 0x80 for the full content (the default
