@@ -1,31 +1,13 @@
 // Fuzz target: the dossier plug-in's scenes under the host's inputs, on the full and on the
 // empty host (fuzz/scenedriver.h describes the input).
-#include "common/frame.h"
 #include "common/trial.h"
 #include "dossier/game.h"
-#include "dossier/layout.h"
+#include "dossier/load_dossier.h"
 #include "dossier/morph.h"
 #include "dossier/sample/sample.h"
 #include "fuzz/scenedriver.h"
-#include "qem/scenes.h"
 
 namespace {
-
-// The rows of load_dossier, in its order.
-void declare() {
-  declarerow<dossiertry>("dossier/try", nullptr);
-  declarerow<dossiersample>("dossier/sample", nullptr);
-  declarerow<dossiermorph>("dossier/morph", nullptr);
-  declarerow<layoutscene>("scene/x", nullptr);
-  declarerow<dossiergame>("dossier/game", nullptr);
-  declarerow<dossier>("dossier", nullptr);
-  declarerow<party>("party/rundo", nullptr);
-  declarerow<display>("qem/display", nullptr);
-  declarerow<game>("qem/game", nullptr);
-  declarerow<dossier>("dossier/sample", nullptr);
-  declarerow<dossier>("dossier/0", nullptr);
-  declarerow<panorama>("dossier/1", nullptr);
-}
 
 void forget() {
   dossiertry::menudots = nullptr;
@@ -41,7 +23,7 @@ void forget() {
 const char* const scenes[] = {"dossier/try", "dossier/game", "dossier/morph", "scene/x",
                               "dossier/sample"};
 
-const fuzzplugin plugin = {declare, forget, scenes};
+const fuzzplugin plugin = {dossiertable, forget, scenes};
 
 }  // namespace
 

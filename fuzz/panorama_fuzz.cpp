@@ -1,19 +1,12 @@
 // Fuzz target: the panorama plug-in's scenes under the host's inputs, on the full and on the
 // empty host (fuzz/scenedriver.h describes the input).
-#include "common/frame.h"
 #include "common/trial.h"
 #include "fuzz/scenedriver.h"
 #include "panorama/cameratest.h"
+#include "panorama/load_panorama.h"
 #include "panorama/panoramatest.h"
 
 namespace {
-
-// The rows of load_panorama, in its order.
-void declare() {
-  declarerow<dossiertry>("panorama/try", nullptr);
-  declarerow<panoramatest>("panorama/0", "type=0");
-  declarerow<cameratest>("panorama/1", "type=1");
-}
 
 void forget() {
   dossiertry::menudots = nullptr;
@@ -23,7 +16,7 @@ void forget() {
 
 const char* const scenes[] = {"panorama/0", "panorama/1", "panorama/try"};
 
-const fuzzplugin plugin = {declare, forget, scenes};
+const fuzzplugin plugin = {panoramatable, forget, scenes};
 
 }  // namespace
 

@@ -46,8 +46,8 @@
 
 // One plug-in's side of a fuzz target.
 struct fuzzplugin {
-  // Declares the plug-in's scenes as its entry does. The entry itself declares only once per
-  // process, and every input needs a fresh host.
+  // Declares the plug-in's scenes: the registration table that its entry runs. The entry
+  // itself runs it only once per process, and every input needs a fresh host.
   void (*declare)();
   // Sets the plug-in's class-wide state back to how the plug-in starts, so that an input runs
   // the same way whatever ran before it.
