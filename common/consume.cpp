@@ -2,8 +2,6 @@
 
 #include "platform/winapi.h"
 
-static_assert(dxscene::keylinesize >= wsprintfmax, "the key line holds what wsprintfA writes");
-
 int consume(dxscene& scene, const char* kind, const char* value) {
   wsprintfA(dxscene::_key(nullptr), "%s: %s", kind ? kind : "", value ? value : "");
   scene.result = scene.fallback;

@@ -11,7 +11,7 @@ bool dossiertry::flipstarted = false;
 dossiertry::dossiertry(const char*) {
   flipperiod = 15.0f;
   trialtitle(*this);
-  trialschedule(*this);
+  trialschedule(*this, 0.0);
   trialparts(*this);
   const int on[8] = {1, 1, 1, 1, 0, 1, 1, 1};
   for (int i = 0; i < 8; ++i) switches[i] = on[i];

@@ -14,9 +14,9 @@ void trialtitle(dxscene& scene) {
   scene.caption = scene.title;
 }
 
-void trialschedule(dxscene& scene) {
+void trialschedule(dxscene& scene, double delay) {
   scene.sim->passivate(&scene);
-  scene.sim->schedule(&scene, 0.0);
+  scene.sim->schedule(&scene, delay);
   scene.end(20.0);
   scene.composed = 1;
 }
@@ -29,15 +29,7 @@ void trialparts(dxscene& scene) {
     knot->translation(-3.0f, -2.0f, 0.0f);
     knot->scale(5.0f, 5.0f, 5.0f);
   }
-  // parts[2]: first the mesh "yt", replaced at once by the raven under "fx=blue".
-  scene.parts[2] = new mesh("yt");
-  auto* raven = new shader(new mesh("raven"), "fx=blue");
-  scene.parts[2] = raven;
-  if (raven) {
-    raven->translation(2.5f, -2.0f, -2.0f);
-    raven->rotation(0.0f, -2.57f, 0.2f, 1.0f);
-    raven->scale(0.9f, 0.9f, 0.9f);
-  }
+  trialraven(scene);
   // parts[3]: the poser.
   auto* poser = new mesh("poser");
   scene.parts[3] = poser;
@@ -50,6 +42,17 @@ void trialparts(dxscene& scene) {
     scene.parts[4] = morph->create("text=text/casus");
   if (dxscene* casus = scene.sc("text/casus", nullptr)) scene.parts[5] = casus->create(nullptr);
   scene.parts[7] = scene.sc("qem/trio", nullptr);
+}
+
+void trialraven(dxscene& scene) {
+  scene.parts[2] = new mesh("yt");
+  auto* raven = new shader(new mesh("raven"), "fx=blue");
+  scene.parts[2] = raven;
+  if (raven) {
+    raven->translation(2.5f, -2.0f, -2.0f);
+    raven->rotation(0.0f, -2.57f, 0.2f, 1.0f);
+    raven->scale(0.9f, 0.9f, 0.9f);
+  }
 }
 
 dxscene* trialmenudots() {

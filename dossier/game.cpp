@@ -12,7 +12,7 @@ dossiergame::dossiergame(const char*) {
   flipperiod = 15.0f;
   trialtitle(*this);
   primed = 1;
-  trialschedule(*this);
+  trialschedule(*this, 0.0);
   trialparts(*this);
   // trialparts fills parts[7] last, so the redirect follows it directly. A host without
   // "qem/donuts" leaves it null, and the scene handles its own keys.

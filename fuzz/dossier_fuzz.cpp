@@ -1,5 +1,5 @@
-// Fuzz target: the dossier plug-in's scenes under the host's inputs, on the full and on the
-// empty host (fuzz/scenedriver.h describes the input).
+// Fuzz target: the dossier plug-in's scenes under the host's inputs, on the full host, on part
+// of it and on the empty host (fuzz/scenedriver.h describes the input).
 #include "common/trial.h"
 #include "dossier/game.h"
 #include "dossier/load_dossier.h"

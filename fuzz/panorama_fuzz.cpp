@@ -1,5 +1,5 @@
-// Fuzz target: the panorama plug-in's scenes under the host's inputs, on the full and on the
-// empty host (fuzz/scenedriver.h describes the input).
+// Fuzz target: the panorama plug-in's scenes under the host's inputs, on the full host, on part
+// of it and on the empty host (fuzz/scenedriver.h describes the input).
 #include "common/trial.h"
 #include "fuzz/scenedriver.h"
 #include "panorama/cameratest.h"

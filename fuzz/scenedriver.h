@@ -49,8 +49,9 @@ struct fuzzplugin {
   // Declares the plug-in's scenes: the registration table that its entry runs. The entry
   // itself runs it only once per process, and every input needs a fresh host.
   void (*declare)();
-  // Sets the plug-in's class-wide state back to how the plug-in starts, so that an input runs
-  // the same way whatever ran before it.
+  // Sets the plug-in's class-wide state back to how the plug-in starts. The sample dossier's
+  // flip timer is a function-local static that cannot be reached, so an input that turns
+  // "alternate" on may flip as earlier inputs left that timer.
   void (*forget)();
   // The registered names of the scenes under test.
   std::span<const char* const> scenes;

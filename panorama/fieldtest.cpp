@@ -1,6 +1,7 @@
 // Construction, loading, restore and event handling of the field tests.
 #include "panorama/fieldtest.h"
 
+#include "common/trialparts.h"
 #include "lumo/handler.h"
 #include "platform/winapi.h"
 
@@ -11,10 +12,7 @@ fieldtest::fieldtest(panorama& scene, const fieldtwin& twin) : scene(scene), twi
   wsprintfA(scene.title, "dossier");
   scene.caption = scene.title;
   // The first activation comes 20 time units after construction.
-  scene.sim->passivate(&scene);
-  scene.sim->schedule(&scene, 20.0);
-  scene.end(20.0);
-  scene.composed = 1;
+  trialschedule(scene, 20.0);
 }
 
 int fieldtest::load() {

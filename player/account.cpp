@@ -1,7 +1,6 @@
 #include "player/account.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "player/json.h"
 #include "player/text.h"
@@ -15,12 +14,6 @@ std::string quotedtext(const std::string& text) {
   std::string quoted = "\"";
   quoted += printable(text, "\"\\");
   return quoted += "\"";
-}
-
-std::string seconds(double clock) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", clock);
-  return text;
 }
 
 std::string number(float value) {

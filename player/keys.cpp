@@ -72,7 +72,8 @@ keyaction unknown(std::string note) {
 
 keyaction keymap::character(int code, std::string_view name) {
   if (int first = std::exchange(lead, 0)) {
-    if (code >= 0x80 && code <= 0xbf)
+    // U+0080 to U+009F are control characters, not typed ones.
+    if (code >= 0x80 && code <= 0xbf && !(first == 0xc2 && code < 0xa0))
       return event("key", std::string(1, static_cast<char>(((first & 0x1f) << 6) | (code & 0x3f))));
     return unknown("a broken UTF-8 character");
   }

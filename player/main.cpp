@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
     told = std::make_unique<account>(std::cout);
     watch.add(*told);
   }
-  picture shown;
-  watch.add(shown);
+  picture shown;  // the last frame, for the console and the snapshot
+  if (o.snapshot || live) watch.add(shown);
   consolesetup setup;
   setup.step = o.step;
   if (o.record) setup.record = *o.record;

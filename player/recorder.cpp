@@ -1,6 +1,6 @@
 #include "player/recorder.h"
 
-#include <cstdio>
+#include "player/text.h"
 
 std::string scripttext(std::string_view text) {
   std::string out;
@@ -11,9 +11,7 @@ std::string scripttext(std::string_view text) {
     } else if (byte > ' ' && byte < 0x7f && c != '#') {
       out += c;
     } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-      out += hex;
+      out += hexbyte(byte);
     }
   }
   return out;

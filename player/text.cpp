@@ -12,10 +12,20 @@ std::string printable(std::string_view text, std::string_view quoted) {
     } else if (byte >= 0x20 && byte < 0x7f) {
       out += c;
     } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-      out += hex;
+      out += hexbyte(byte);
     }
   }
   return out;
+}
+
+std::string hexbyte(unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+  return hex;
+}
+
+std::string seconds(double clock) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", clock);
+  return text;
 }

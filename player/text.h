@@ -7,3 +7,9 @@
 // text with every byte that does not print (below 0x20, 0x7F and above) written \xHH with
 // lower-case hex digits, and a backslash before each character of quoted.
 std::string printable(std::string_view text, std::string_view quoted = "");
+
+// One byte written \xHH, with lower-case hex digits.
+std::string hexbyte(unsigned char byte);
+
+// A clock reading in seconds, with three decimals.
+std::string seconds(double clock);

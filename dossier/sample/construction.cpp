@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/reschedule.h"
+#include "common/trialparts.h"
 #include "dossier/sample/sample.h"
 #include "qem/scenes.h"
 
@@ -29,11 +30,7 @@ dossiersample::dossiersample(const char*) {
   std::snprintf(title, sizeof title, "scene");
   caption = "sample dossier";
 
-  sim->passivate(this);
-  sim->schedule(this, 0.0);
-  end(20.0);
-
-  composed = 1;
+  trialschedule(*this, 0.0);
   std::snprintf(walkdir, sizeof walkdir, "x");
   walking = 0;
 
@@ -48,14 +45,7 @@ dossiersample::dossiersample(const char*) {
   }
 
   // The mesh "yt" holds parts[2] until the raven replaces it.
-  parts[2] = new mesh("yt");
-  auto* raven = new shader(new mesh("raven"), "fx=blue");
-  parts[2] = raven;
-  if (raven) {
-    raven->translation(2.5f, -2.0f, -2.0f);
-    raven->rotation(0.0f, -2.57f, 0.2f, 1.0f);
-    raven->scale(0.9f, 0.9f, 0.9f);
-  }
+  trialraven(*this);
 
   auto* nana = new mesh("nana");
   parts[3] = nana;

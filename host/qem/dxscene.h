@@ -8,6 +8,7 @@
 #include "lumo/simulation.h"
 #include "platform/api.h"
 #include "platform/d3d9.h"
+#include "platform/winapi.h"
 
 class QEM_API dxscene : public dvscene {
  public:
@@ -95,7 +96,7 @@ class QEM_API dxscene : public dvscene {
   // _key(nullptr) gives the key-line buffer (keylinesize bytes, room for the longest line
   // that wsprintfA writes); a text is copied in, cut to fit.
   static char* _key(const char* text);
-  static constexpr int keylinesize = 1024;
+  static constexpr int keylinesize = wsprintfmax;
 
   // Text. message draws a line on this (text) scene; display shows a caption.
   static unsigned argb(int a, int r, int g, int b);

@@ -1,7 +1,5 @@
 #include "qem/host.h"
 
-#include <algorithm>
-
 #include "lumo/record.h"
 #include "qem/state.h"
 
@@ -55,18 +53,4 @@ int host::capture(const char* name) {
   hoststate& h = thehost();
   h.captures.push_back(texture(name));
   return static_cast<int>(h.captures.size()) - 1;
-}
-
-std::vector<std::pair<std::string, int>> host::integers() {
-  const auto& from = thehost().integers;
-  std::vector<std::pair<std::string, int>> sorted(from.begin(), from.end());
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
-}
-
-std::vector<std::pair<std::string, std::string>> host::texts() {
-  const auto& from = thehost().texts;
-  std::vector<std::pair<std::string, std::string>> sorted(from.begin(), from.end());
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "lumo/record.h"
 #include "qem/dxscene.h"
@@ -25,7 +23,4 @@ class QEM_API host {
   static IDirect3DTexture9* texture(const char* name);
   // Adds a capture source whose texture is the named texture; returns its index.
   static int capture(const char* name);
-  // The shared settings, for dumps, sorted by name.
-  static std::vector<std::pair<std::string, int>> integers();
-  static std::vector<std::pair<std::string, std::string>> texts();
 };

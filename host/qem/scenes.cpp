@@ -2,16 +2,12 @@
 #include "qem/scenes.h"
 
 #include "lumo/record.h"
-#include "qem/state.h"
 
 dossier::dossier(const char* options) {
   process(options);
 }
 dxscene* dossier::create(const char* options) {
   return instance(new dossier(nullptr), options);
-}
-int dossier::handle(const char*, const char*) {
-  return 0;
 }
 int dossier::ch(const char*) {
   return 0;
@@ -57,13 +53,6 @@ int panorama::_load() {
   for (const char* const* name = enters; *name; ++name)
     if (dxscene* found = scr(*name, nullptr)) lst(*name, found);
   return init(device);
-}
-
-int panorama::_render() {
-  return dxscene::_render();
-}
-int panorama::_restore() {
-  return dxscene::_restore();
 }
 
 party::party(const char* options) {

@@ -15,19 +15,17 @@ class QEM_API dossier : public dxscene {
   static int exec(const char* commands);
   // Does nothing; returns 0.
   static int ch(const char* text);
-  // The dossier's base handling: takes nothing and returns 0.
-  int handle(const char* kind, const char* value) override;
+  // Its handling, dossier::handle, is the base's: it takes nothing and returns 0.
 };
 
 // A panorama, a dossier that on loading enters the host's particle layers and slide sets
-// (those the host has) as its children under their names.
+// (those the host has) as its children under their names. Its frame and periodic hook are
+// the base's.
 class QEM_API panorama : public dossier {
  public:
   explicit panorama(const char* options);
   dxscene* create(const char* options) override;
   int _load() override;
-  int _render() override;
-  int _restore() override;
   // The registered names that _load enters, in order, ending with null.
   static const char* const enters[];
 };

@@ -1,5 +1,4 @@
 // The scene registry, the dictionary of keyed children and the ownership of scenes.
-#include <set>
 #include <string>
 
 #include "support/hostfixture.h"

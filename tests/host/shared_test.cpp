@@ -51,7 +51,6 @@ TEST_F(shared, wsprintfisboundedlikethepatform) {
   int written = wsprintfA(line, "%s: %s", "key", longtext.c_str());
   EXPECT_EQ(written, wsprintfmax - 1);
   EXPECT_EQ(std::strlen(line), static_cast<size_t>(wsprintfmax - 1));
-  EXPECT_GE(dxscene::keylinesize, wsprintfmax);
   char title[12];
   EXPECT_EQ(wsprintfA(title, "qem_morph"), 9);
   EXPECT_STREQ(title, "qem_morph");

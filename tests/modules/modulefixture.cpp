@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 stderrcapture::stderrcapture() {
   std::fflush(stderr);

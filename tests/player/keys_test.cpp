@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         keycase{"controlletgo", {KEY_F(7), KEY_F(7), '3'}, type::event, "key", "3", false},
         keycase{"latin1", {0xc3, 0xab}, type::event, "key", "\xeb", false},
         keycase{"latin1low", {0xc2, 0xa0}, type::event, "key", "\xa0", false},
+        keycase{"c1control", {0xc2, 0x85}, type::none, "", "", false},
         keycase{"beyondlatin1", {0xe2}, type::none, "", "", false},
         keycase{"brokenutf8", {0xc3, 'x'}, type::none, "", "", false},
         keycase{"unbound", {KEY_F(8)}, type::none, "", "", false, "KEY_F(8)"}),
