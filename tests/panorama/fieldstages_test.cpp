@@ -101,12 +101,7 @@ class fieldramp : public hostfixture {
 
 TEST_F(fieldramp, stage5startsa150unitrampanduncomposes) {
   host::clock(30.0);
-  fullcontent();
-  auto* scene = new cameratest(nullptr);
-  scene->_load();
-  scene->selection = 5;
-  scene->iopt("update", 1);
-  scene->_render();
+  cameratest* scene = instage5();
   EXPECT_EQ(scene->composed, 0);
   host::clock(105.0);
   EXPECT_FLOAT_EQ(scene->fraction(), 0.5f);
