@@ -54,13 +54,7 @@ TEST_F(sampleframe, oneframe) {
   records.clear();
   EXPECT_EQ(s->_render(), 0);
   EXPECT_EQ(dossiersample::menudots->selection, 1);
-  EXPECT_EQ(records.phases(),
-            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
-                                   recordop::message, recordop::display, recordop::end}));
-  auto textures = records.of(recordop::texture);
-  ASSERT_EQ(textures.size(), 1u);
-  EXPECT_EQ(textures[0].x, 0);
-  EXPECT_EQ(textures[0].text, "a");
+  expectcaptionedframe("a");
   auto messages = records.of(recordop::message);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "dossier [3] (x) ");

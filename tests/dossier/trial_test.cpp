@@ -151,13 +151,7 @@ TEST_F(trial, oneframe) {
   records.clear();
   EXPECT_EQ(t->_render(), 0);
   EXPECT_EQ(dossiertry::menudots->selection, 1);
-  EXPECT_EQ(records.phases(),
-            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
-                                   recordop::message, recordop::display, recordop::end}));
-  auto textures = records.of(recordop::texture);
-  ASSERT_EQ(textures.size(), 1u);
-  EXPECT_EQ(textures[0].x, 0);
-  EXPECT_EQ(textures[0].text, "a");
+  expectcaptionedframe("a");
   auto draws = records.of(recordop::draw);
   ASSERT_GE(draws.size(), 2u);
   EXPECT_EQ(draws[1].scene, "shader(fx=red):mesh:knot");

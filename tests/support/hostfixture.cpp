@@ -52,6 +52,16 @@ void hostfixture::fullcontent() {
   ASSERT_TRUE(declarecatalog(defaultcatalog, error)) << error;
 }
 
+void hostfixture::expectcaptionedframe(const char* texture) {
+  EXPECT_EQ(records.phases(),
+            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                   recordop::message, recordop::display, recordop::end}));
+  auto textures = records.of(recordop::texture);
+  ASSERT_EQ(textures.size(), 1u);
+  EXPECT_EQ(textures[0].x, 0);
+  EXPECT_EQ(textures[0].text, texture);
+}
+
 void hostfixture::runto(double t) {
   host::clock(t);
   host::run();

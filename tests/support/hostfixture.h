@@ -43,5 +43,8 @@ class hostfixture : public ::testing::Test {
   void fullcontent();
   // Sets the clock and runs the simulation up to it.
   void runto(double t);
+  // The records of a frame that binds one texture and draws a line and a caption: begin, the
+  // texture on stage 0, the scenes drawn, the line, the caption, end.
+  void expectcaptionedframe(const char* texture);
   recorder records;
 };
