@@ -9,18 +9,18 @@
 #include <memory>
 #include <sstream>
 
-#include "player/account.h"
-#include "player/catalog.h"
-#include "player/commandline.h"
-#include "player/console.h"
-#include "player/holdback.h"
-#include "player/json.h"
-#include "player/modules.h"
-#include "player/picture.h"
-#include "player/recorder.h"
-#include "player/session.h"
-#include "player/svg.h"
-#include "player/trace.h"
+#include "player/console/console.h"
+#include "player/console/holdback.h"
+#include "player/observers/account.h"
+#include "player/observers/json.h"
+#include "player/observers/picture.h"
+#include "player/observers/recorder.h"
+#include "player/observers/svg.h"
+#include "player/observers/trace.h"
+#include "player/run/modules.h"
+#include "player/run/session.h"
+#include "player/script/catalog.h"
+#include "player/script/commandline.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The picture of the last frame: a frame starts it afresh, a command that draws replaces it,
 // one that draws nothing leaves it.
-#include "player/picture.h"
+#include "player/observers/picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The snapshot: well-formed SVG (rsvg-convert reads it), texts escaped, and the panels and
 // text lines where their coordinates put them.
-#include "player/svg.h"
+#include "player/observers/svg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/hostfixture.h"
 
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 
 void recorder::take(const record& r) {
   recorded copy;

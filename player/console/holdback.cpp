@@ -1,4 +1,4 @@
-#include "player/holdback.h"
+#include "player/console/holdback.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "player/observer.h"
+#include "player/run/observer.h"
 
 // text in the script's escapes, so that it reads back as the same bytes wherever a script
 // line holds a word or a text: printable ASCII as it is, but a backslash as \\, and '#', the

@@ -1,4 +1,4 @@
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 
 #include <sstream>
 

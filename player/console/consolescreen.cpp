@@ -1,11 +1,11 @@
-#include "player/consolescreen.h"
+#include "player/console/consolescreen.h"
 
 #include <curses.h>
 
 #include <algorithm>
 
-#include "player/svg.h"
-#include "player/text.h"
+#include "player/observers/svg.h"
+#include "player/observers/text.h"
 
 namespace {
 

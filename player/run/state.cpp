@@ -1,4 +1,4 @@
-#include "player/state.h"
+#include "player/run/state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "player/trace.h"
+#include "player/observers/trace.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "lumo/record.h"
-#include "player/script.h"
-#include "player/state.h"
+#include "player/run/state.h"
+#include "player/script/script.h"
 
 struct eventreport {
   std::string kind;

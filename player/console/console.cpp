@@ -1,4 +1,4 @@
-#include "player/console.h"
+#include "player/console/console.h"
 
 #include <curses.h>
 #include <signal.h>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <exception>
 
-#include "player/consolescreen.h"
-#include "player/modehelp.h"
-#include "player/recorder.h"
-#include "player/svg.h"
-#include "player/text.h"
+#include "player/console/consolescreen.h"
+#include "player/console/modehelp.h"
+#include "player/observers/recorder.h"
+#include "player/observers/svg.h"
+#include "player/observers/text.h"
 #include "qem/host.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "player/picture.h"
+#include "player/observers/picture.h"
 
 constexpr int framewidth = 1024;
 constexpr int frameheight = 768;

@@ -1,4 +1,4 @@
-#include "player/observer.h"
+#include "player/run/observer.h"
 
 void observers::take(const record& r) {
   for (observer* o : list) o->take(r);

@@ -1,4 +1,4 @@
-#include "player/keys.h"
+#include "player/console/keys.h"
 
 #include <curses.h>
 

@@ -1,9 +1,9 @@
-#include "player/account.h"
+#include "player/observers/account.h"
 
 #include <algorithm>
 
-#include "player/json.h"
-#include "player/text.h"
+#include "player/observers/json.h"
+#include "player/observers/text.h"
 
 namespace {
 

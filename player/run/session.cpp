@@ -1,6 +1,6 @@
-#include "player/session.h"
+#include "player/run/session.h"
 
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
 

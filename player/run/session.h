@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "player/modules.h"
-#include "player/observer.h"
-#include "player/script.h"
+#include "player/run/modules.h"
+#include "player/run/observer.h"
+#include "player/script/script.h"
 #include "qem/dxscene.h"
 
 struct startup {

@@ -1,8 +1,8 @@
-#include "player/commandline.h"
+#include "player/script/commandline.h"
 
 #include <string_view>
 
-#include "player/script.h"
+#include "player/script/script.h"
 
 bool readcommandline(int argc, const char* const* argv, playeroptions& out, std::string& error) {
   bool optionsended = false;

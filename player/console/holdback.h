@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "player/observer.h"
+#include "player/run/observer.h"
 
 class holdback : public observer {
  public:

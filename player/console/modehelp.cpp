@@ -1,8 +1,8 @@
-#include "player/modehelp.h"
+#include "player/console/modehelp.h"
 
 #include <cctype>
 
-#include "player/text.h"
+#include "player/observers/text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "player/observer.h"
+#include "player/run/observer.h"
 
 class account : public observer {
  public:

@@ -1,6 +1,6 @@
-#include "player/recorder.h"
+#include "player/observers/recorder.h"
 
-#include "player/text.h"
+#include "player/observers/text.h"
 
 std::string scripttext(std::string_view text) {
   std::string out;

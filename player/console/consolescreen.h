@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "player/picture.h"
+#include "player/observers/picture.h"
 
 struct screencontent {
   const frameview* view = nullptr;

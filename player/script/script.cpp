@@ -1,4 +1,4 @@
-#include "player/script.h"
+#include "player/script/script.h"
 
 #include <climits>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "player/svg.h"
+#include "player/observers/svg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "player/json.h"
+#include "player/observers/json.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <utility>
 
-#include "player/holdback.h"
-#include "player/keys.h"
-#include "player/picture.h"
-#include "player/session.h"
+#include "player/console/holdback.h"
+#include "player/console/keys.h"
+#include "player/observers/picture.h"
+#include "player/run/session.h"
 
 struct consolesetup {
   double step = 1.0 / 60.0;  // the host clock's step and the frames' wall-clock pace

@@ -1,4 +1,4 @@
-#include "player/text.h"
+#include "player/observers/text.h"
 
 #include <cstdio>
 

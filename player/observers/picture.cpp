@@ -1,4 +1,4 @@
-#include "player/picture.h"
+#include "player/observers/picture.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "player/json.h"
-#include "player/observer.h"
+#include "player/observers/json.h"
+#include "player/run/observer.h"
 
 class tracewriter : public observer {
  public:

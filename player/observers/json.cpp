@@ -1,4 +1,4 @@
-#include "player/json.h"
+#include "player/observers/json.h"
 
 #include <charconv>
 #include <cmath>

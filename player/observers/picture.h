@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "player/observer.h"
+#include "player/run/observer.h"
 
 struct drawnline {
   std::string on;  // "small", "large", "plain" or the label of the scene it was drawn on

@@ -1,4 +1,4 @@
-#include "player/modules.h"
+#include "player/run/modules.h"
 
 #include <dlfcn.h>
 
