@@ -5,7 +5,8 @@
 // ("fx=blue" gives the effect "blue", "src=morph-color" the effect "morph-color"). Each effect
 // the plug-ins name has a look of its own, and every look differs from every other in at
 // least one of its fields. A scene without an effect, and an effect not in the table (an
-// unset alias such as the byte 0xEB and "ffect", a text typed at the console), get the neutral look.
+// unset alias such as the byte 0xEB and "ffect", a text typed at the console), get the neutral
+// look.
 //
 // The drawn frame gives a shape the look's colour as its material (diffuse and ambient),
 // which also tints a bound texture, and its glow as the emissive colour; paint says whether
