@@ -23,11 +23,11 @@ picturepoint topicture(const vector3& point, const matrix& world) {
   return {(clip.x + 1.0) / 2.0 * framewidth, (1.0 - clip.y) / 2.0 * frameheight, clip.z};
 }
 
-picturebox unitboxonpicture(const matrix& world) {
+picturebox boxonpicture(const matrix& world, const float low[3], const float high[3]) {
   picturebox box;
   for (int corner = 0; corner < 8; ++corner) {
-    const vector3 p{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                    corner & 4 ? 1.0f : -1.0f};
+    const vector3 p{corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1],
+                    corner & 4 ? high[2] : low[2]};
     const picturepoint at = topicture(p, world);
     if (corner == 0) {
       box = {at.x, at.y, at.x, at.y};
@@ -39,4 +39,9 @@ picturebox unitboxonpicture(const matrix& world) {
     box.bottom = std::max(box.bottom, at.y);
   }
   return box;
+}
+
+picturebox unitboxonpicture(const matrix& world) {
+  static constexpr float low[3] = {-1, -1, -1}, high[3] = {1, 1, 1};
+  return boxonpicture(world, low, high);
 }

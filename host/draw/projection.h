@@ -39,6 +39,8 @@ struct picturebox {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The rectangle of the picture that a scene's unit box (-1 to 1 on each axis, where its
-// shape stands) covers: the bounds of its eight corners on the picture.
+// The rectangle of the picture that a box of the scene's frame (from low to high on each
+// axis) covers: the bounds of its eight corners on the picture.
+picturebox boxonpicture(const matrix& world, const float low[3], const float high[3]);
+// The same for the scene's unit box, -1 to 1 on each axis, where its panel or shape stands.
 picturebox unitboxonpicture(const matrix& world);

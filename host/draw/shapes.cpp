@@ -1,5 +1,6 @@
 #include "draw/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -13,16 +14,16 @@ namespace {
 constexpr float still[4] = {0, 0, 0, 0};
 
 shape knot() {
-  // The (2,3) torus knot about a torus of radii 2 and 1, with a tube of 0.4, scaled to reach
-  // the box's sides.
-  constexpr double reach = 3.4;
+  // The (2,3) torus knot about a torus of radii 2 and 1, with a tube of 0.4, which reaches
+  // 3.4 from its centre, made to reach 0.2.
+  constexpr double size = 0.2 / 3.4;
   auto curve = [](double t) {
     const double a = 2 * std::numbers::pi * t, r = 2 + std::cos(3 * a);
-    return vector3{static_cast<float>(r * std::cos(2 * a) / reach),
-                   static_cast<float>(r * std::sin(2 * a) / reach),
-                   static_cast<float>(-std::sin(3 * a) / reach)};
+    return vector3{static_cast<float>(r * std::cos(2 * a) * size),
+                   static_cast<float>(r * std::sin(2 * a) * size),
+                   static_cast<float>(-std::sin(3 * a) * size)};
   };
-  return tube(curve, static_cast<float>(0.4 / reach), 160, 12);
+  return tube(curve, static_cast<float>(0.4 * size), 160, 12);
 }
 
 shape torus() {
@@ -58,8 +59,8 @@ shape poser() {
 
 shape nana() {
   shape figure;
-  addpart(figure, sphere(16, 24), {0, -0.35f, 0}, {0.85f, 0.65f, 0.75f});  // body
-  addpart(figure, sphere(10, 16), {0, 0.64f, 0}, {0.34f, 0.34f, 0.34f});   // head
+  addpart(figure, sphere(16, 24), {0, -0.175f, 0}, {0.425f, 0.325f, 0.375f});  // body
+  addpart(figure, sphere(10, 16), {0, 0.32f, 0}, {0.17f, 0.17f, 0.17f});       // head
   return figure;
 }
 
@@ -95,22 +96,34 @@ const shaperow rows[] = {
     {"yt", torus},
 };
 
+// The shape with its name and bounds.
+shape finished(shape s, const char* name) {
+  s.name = name;
+  for (int i = 0; i < 3; ++i) {
+    s.low[i] = s.vertices.front().position[i];
+    s.high[i] = s.vertices.front().position[i];
+  }
+  for (const vertex& v : s.vertices)
+    for (int i = 0; i < 3; ++i) {
+      s.low[i] = std::min(s.low[i], v.position[i]);
+      s.high[i] = std::max(s.high[i], v.position[i]);
+    }
+  return s;
+}
+
 }  // namespace
 
 const shape& shapeof(std::string_view mesh) {
   static std::map<std::string, shape, std::less<>> built;
   if (auto found = built.find(mesh); found != built.end()) return found->second;
   for (const shaperow& row : rows)
-    if (mesh == row.name) {
-      shape made = row.build();
-      made.name = row.name;
-      return built.emplace(row.name, std::move(made)).first->second;
-    }
+    if (mesh == row.name)
+      return built.emplace(row.name, finished(row.build(), row.name)).first->second;
   return neutralshape();
 }
 
 const shape& neutralshape() {
-  static const shape neutral = octahedron();
+  static const shape neutral = finished(octahedron(), "");
   return neutral;
 }
 
@@ -141,5 +154,5 @@ shape morphed(const shape& s, float amount) {
     if (normallength > 0)
       for (int i = 0; i < 3; ++i) v.normal[i] = n[i] / normallength;
   }
-  return moved;
+  return finished(std::move(moved), s.name.c_str());
 }

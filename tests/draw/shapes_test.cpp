@@ -71,19 +71,25 @@ void expectwellmade(const shape& s) {
   ASSERT_FALSE(s.indices.empty());
   ASSERT_EQ(s.indices.size() % 3, 0u);
   std::map<std::pair<place, place>, int> edges;
-  float reach = 0;
+  float reach = 0, low[3] = {1, 1, 1}, high[3] = {-1, -1, -1};
   for (const vertex& v : s.vertices) {
     EXPECT_NEAR(std::hypot(v.normal[0], v.normal[1], v.normal[2]), 1.0, 1e-5);
     for (int i = 0; i < 3; ++i) {
       EXPECT_LE(std::fabs(v.position[i]), 1.0f + 1e-6f);
       reach = std::max(reach, std::fabs(v.position[i]));
+      low[i] = std::min(low[i], v.position[i]);
+      high[i] = std::max(high[i], v.position[i]);
     }
     for (float uv : v.uv) {
       EXPECT_GE(uv, 0.0f);
       EXPECT_LE(uv, 1.0f);
     }
   }
-  EXPECT_GE(reach, 0.9f) << "the shape fills its box";
+  EXPECT_GE(reach, 0.2f) << "the shape shows";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(s.low[i], low[i]) << "axis " << i;
+    EXPECT_EQ(s.high[i], high[i]) << "axis " << i;
+  }
   int against = 0;
   for (size_t t = 0; t < s.indices.size(); t += 3) {
     const vertex* corner[3];
@@ -176,8 +182,30 @@ TEST(shapes, astheirnamessay) {
   EXPECT_EQ(shapeof("cube").indices.size(), 36u);
   // The knot winds twice about the centre (and three times through the torus's hole): its
   // middle is empty.
-  for (const vertex& v : shapeof("knot").vertices)
-    EXPECT_GT(std::hypot(v.position[0], v.position[1]), 0.15f);
+  const shape& knot = shapeof("knot");
+  EXPECT_NEAR(knot.high[0], 0.2f, 1e-3f);
+  for (const vertex& v : knot.vertices)
+    EXPECT_GT(std::hypot(v.position[0], v.position[1]), 0.15f * knot.high[0]);
+}
+
+// Where the plug-ins put their meshes, each of which stays on the picture (x from -4 to 4,
+// y from -3 to 3): the trial's and the sample's knot, raven, poser and nana, the morph's
+// shapes and the sample's circle.
+TEST(shapes, staywithinthepicturewherethepluginsputthem) {
+  struct put {
+    const char* mesh;
+    float x, y, scale;
+  };
+  for (const put& p :
+       {put{"knot", -3, -2, 5}, put{"raven", 2.5f, -2, 0.9f}, put{"poser", 0, 0, 1.5f},
+        put{"nana", 2, -2, 1.5f}, put{"plane", 0, 0, 1}, put{"acube", 0, 0, 1},
+        put{"sphere", -1.5f, 0, 0.3f}, put{"sphere", 1.5f, 0, 0.3f}}) {
+    const shape& s = shapeof(p.mesh);
+    EXPECT_GE(p.x + p.scale * s.low[0], -4.0f) << p.mesh;
+    EXPECT_LE(p.x + p.scale * s.high[0], 4.0f) << p.mesh;
+    EXPECT_GE(p.y + p.scale * s.low[1], -3.0f) << p.mesh;
+    EXPECT_LE(p.y + p.scale * s.high[1], 3.0f) << p.mesh;
+  }
 }
 
 TEST(morph, movesthecubeontothesphere) {
