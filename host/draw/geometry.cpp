@@ -41,8 +41,8 @@ void grid(shape& s, int first, int rows, int columns) {
     for (int j = 0; j < columns; ++j) {
       const int a = first + i * (columns + 1) + j, b = a + 1, c = b + columns + 1,
                 d = a + columns + 1;
-      addtriangle(s, a, b, c);
-      addtriangle(s, a, c, d);
+      geometry::addtriangle(s, a, b, c);
+      geometry::addtriangle(s, a, c, d);
     }
 }
 
@@ -53,6 +53,8 @@ float gridcoordinate(int i, int n) {
 }
 
 }  // namespace
+
+namespace geometry {
 
 void addtriangle(shape& s, int a, int b, int c) {
   const vertex &va = s.vertices[a], &vb = s.vertices[b], &vc = s.vertices[c];
@@ -177,3 +179,5 @@ void append(shape& whole, const shape& part) {
   for (std::uint16_t i : part.indices)
     whole.indices.push_back(static_cast<std::uint16_t>(i + offset));
 }
+
+}  // namespace geometry

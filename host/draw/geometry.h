@@ -1,4 +1,5 @@
-// The builders that the host's shapes are made of. Internal to host/draw.
+// The builders that the host's shapes are made of. Internal to host/draw, and kept in a
+// namespace of their own so that their short names stay out of the player's way.
 //
 // Each builder gives vertices with unit normals facing out; triangles are added through
 // addtriangle, which winds each one clockwise seen from the side its vertex normals face
@@ -9,6 +10,8 @@
 
 #include "draw/placement.h"
 #include "draw/shapes.h"
+
+namespace geometry {
 
 void addtriangle(shape& s, int a, int b, int c);
 
@@ -36,3 +39,5 @@ shape tube(const std::function<vector3(double)>& curve, float radius, int rings,
 shape placed(shape s, const float translation[3], const float scale[3], const float turn[4]);
 // Adds the triangles and vertices of part to whole.
 void append(shape& whole, const shape& part);
+
+}  // namespace geometry

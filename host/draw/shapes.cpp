@@ -9,6 +9,8 @@
 
 #include "draw/geometry.h"
 
+using namespace geometry;
+
 namespace {
 
 constexpr float still[4] = {0, 0, 0, 0};
