@@ -14,8 +14,11 @@
 
 #include "platform/windows/macros.h"
 
-// user32's wsprintfA writes at most this many bytes, the terminating NUL included.
+// user32's wsprintfA writes at most this many bytes, the terminating NUL included. For a line
+// it cut there it returns wsprintfcut: user32 as wine has it counts a cut line as
+// wsprintfmax, one more than the characters it kept.
 constexpr int wsprintfmax = 1024;
+constexpr int wsprintfcut = wsprintfmax;
 #else
 #include "platform/linux/winapi.h"
 #endif

@@ -24,6 +24,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 // printf-style formatting into a caller's buffer. Like the platform's own, it writes at most
 // wsprintfmax bytes, the terminating NUL included, and returns the number of characters
-// written without the NUL.
+// written without the NUL: wsprintfcut for a line it cut.
 constexpr int wsprintfmax = 1024;
+constexpr int wsprintfcut = wsprintfmax - 1;
 QEM_API int wsprintfA(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
