@@ -12,6 +12,8 @@
 
 namespace {
 
+// Under wine, std::system runs cmd.exe, which finds no rsvg-convert (wine can start a Linux
+// program but not wait for its exit status), so these checks run on Linux only.
 bool hasrsvg() {
   return std::system("rsvg-convert --version >/dev/null 2>&1") == 0;
 }
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       escape{"\x01\t\x1f\x7f", "&#x2401;&#x2409;&#x241f;&#x2421;"}));
 
 TEST(snapshot, ofawkwardtextsisreadable) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   frameview view;
   view.frame = 3;
   view.lines.push_back({"small", 10, 20, 0x80ff0000u, "<&>\x01\xeb\xff\x7f\"'"});
@@ -86,7 +89,8 @@ TEST(snapshot, ofawkwardtextsisreadable) {
 }
 
 TEST(snapshot, showsthelayoutspanelsastheirgrid) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("layout.svg", "");
   playerrun run = runplayer({"--scene", "scene/x", "--frames", "2", "--snapshot", svg});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -117,7 +121,8 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
 }
 
 TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("field.svg", "");
   playerrun run =
       runplayer({"--scene", "panorama/1", "--frames", "300", "--snapshot", svg, "--trace", "-"});

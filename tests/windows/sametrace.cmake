@@ -2,7 +2,8 @@
 #       -DDISPLAYMODE=withdevice|nodisplay -DOUT=prefix -P sametrace.cmake
 #
 # The Linux player and the Windows player under wine run the same script with the same
-# options; their traces must be the same, byte for byte. withdevice runs the Windows player
+# options; their traces must be the same, byte for byte, and so must their SVG snapshots of
+# the last frame. withdevice runs the Windows player
 # on the display it is given (it makes a real Direct3D 9 device, and says nothing about it);
 # nodisplay runs it without one, and it says so once on standard error and runs on.
 if(NOT EXISTS ${LINUXPLAYER})
@@ -12,7 +13,8 @@ separate_arguments(options UNIX_COMMAND "${OPTIONS}")
 get_filename_component(folder ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${folder})
 
-execute_process(COMMAND ${LINUXPLAYER} ${options} --trace ${OUT}.linux.jsonl ${SCRIPT}
+execute_process(COMMAND ${LINUXPLAYER} ${options} --trace ${OUT}.linux.jsonl
+                        --snapshot ${OUT}.linux.svg ${SCRIPT}
   OUTPUT_QUIET ERROR_VARIABLE linuxerr RESULT_VARIABLE linuxstatus)
 if(DISPLAYMODE STREQUAL "nodisplay")
   set(run ${CMAKE_COMMAND} -E env --unset=DISPLAY ${WINE})
@@ -21,7 +23,8 @@ elseif(NOT DEFINED ENV{DISPLAY})
 else()
   set(run ${WINE})
 endif()
-execute_process(COMMAND ${run} ${WINDOWSPLAYER} ${options} --trace ${OUT}.windows.jsonl ${SCRIPT}
+execute_process(COMMAND ${run} ${WINDOWSPLAYER} ${options} --trace ${OUT}.windows.jsonl
+                        --snapshot ${OUT}.windows.svg ${SCRIPT}
   OUTPUT_QUIET ERROR_VARIABLE windowserr RESULT_VARIABLE windowsstatus)
 
 if(NOT linuxstatus EQUAL 0 OR NOT windowsstatus EQUAL 0)
@@ -37,10 +40,12 @@ elseif(DISPLAYMODE STREQUAL "withdevice" AND NOT times EQUAL 0)
   message(FATAL_ERROR "the player made no device on DISPLAY=$ENV{DISPLAY}:\n${windowserr}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.linux.jsonl ${OUT}.windows.jsonl
-  RESULT_VARIABLE different)
-if(different)
-  message(FATAL_ERROR "the traces differ: ${OUT}.linux.jsonl ${OUT}.windows.jsonl")
-endif()
-file(SIZE ${OUT}.linux.jsonl size)
-message(STATUS "the same trace, ${size} bytes")
+foreach(kind IN ITEMS jsonl svg)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.linux.${kind} ${OUT}.windows.${kind}
+    RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "they differ: ${OUT}.linux.${kind} ${OUT}.windows.${kind}")
+  endif()
+  file(SIZE ${OUT}.linux.${kind} size)
+  message(STATUS "the same ${kind}, ${size} bytes")
+endforeach()
