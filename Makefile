@@ -1,7 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows clean
+.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows package \
+	package-windows clean
 
 all: build
 
@@ -29,6 +30,15 @@ windows:
 # Linux player, whose traces the Windows player's must equal.
 test-windows: windows build
 	tools/test-windows
+
+# What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
+# puts under bin/, lib/ and share/qem/), and for Windows
+# build-windows/package/qem-plugins-VERSION-windows-x64.zip.
+package: build
+	cd build && cpack
+
+package-windows: windows
+	cd build-windows && cpack
 
 # The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup
