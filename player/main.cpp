@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   if (o.help) {
     std::cout << usage();
+    if (!console::built)
+      std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
+                   "SCRIPT.\n";
     return done;
   }
   bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
