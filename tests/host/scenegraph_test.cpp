@@ -184,7 +184,8 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
   EXPECT_EQ(dxscene::tx("a", nullptr), a);
   EXPECT_EQ(dxscene::_captures(0, nullptr), nullptr);
   EXPECT_EQ(host::capture("capture/camera"), 0);
-  EXPECT_EQ(dxscene::_captures(dxscene::_active(-1), nullptr)->label, "capture/camera");
+  EXPECT_STREQ(host::texturename(dxscene::_captures(dxscene::_active(-1), nullptr)),
+               "capture/camera");
   host::device()->SetTexture(0, a);
   host::device()->SetTexture(0, nullptr);
   auto textures = records.of(recordop::texture);

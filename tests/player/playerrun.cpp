@@ -1,28 +1,11 @@
 #include "playerrun.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-// arg in single quotes for the shell, after a blank.
-std::string quotedarg(const std::string& arg) {
-  std::string q = " '";
-  for (char c : arg) {
-    if (c == '\'') {
-      q += "'\\''";
-    } else {
-      q += c;
-    }
-  }
-  return q += "'";
-}
-
-}  // namespace
+#include "support/process.h"
 
 std::string readfile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,17 +27,11 @@ std::string tempfile(const std::string& name, const std::string& text) {
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
-  std::string line = quotedarg(QEM_PLAYER);
-  for (const std::string& a : args) line += quotedarg(a);
-  if (!script.empty()) line += quotedarg(tempfile("script.play", script));
+  std::vector<std::string> all = args;
+  if (!script.empty()) all.push_back(tempfile("script.play", script));
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
-  line += " </dev/null >";
-  line += quotedarg(out);
-  line += " 2>";
-  line += quotedarg(err);
-  int waited = std::system(line.c_str());
   playerrun run;
-  run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+  run.status = runprogram(QEM_PLAYER, all, out, err);
   run.out = readfile(out);
   run.err = readfile(err);
   return run;

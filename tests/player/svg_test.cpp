@@ -15,6 +15,8 @@
 
 namespace {
 
+// Under wine, std::system runs cmd.exe, which finds no rsvg-convert (wine can start a Linux
+// program but not wait for its exit status), so these checks run on Linux only.
 bool hasrsvg() {
   return std::system("rsvg-convert --version >/dev/null 2>&1") == 0;
 }
@@ -93,7 +95,8 @@ frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
 }
 
 TEST(snapshot, ofawkwardtextsisreadable) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   frameview view = nestedmeshes({-0.5f}, "mesh:\"knot\"&");  // a mirrored scene has a size
   view.lines.push_back({"small", 10, 20, 0x80ff0000u, "<&>\x01\xeb\xff\x7f\"'"});
   view.lines.push_back({"qem/\x02odd<", -40, 900, 0xff00ff00u, "off the frame"});
@@ -176,7 +179,8 @@ TEST(snapshot, placesameshinsidethesceneitisdrawnin) {
 }
 
 TEST(snapshot, showsthelayoutspanelsastheirgrid) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("layout.svg", "");
   playerrun run = runplayer({"--scene", "scene/x", "--frames", "2", "--snapshot", svg});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -205,7 +209,8 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
 }
 
 TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("field.svg", "");
   playerrun run =
       runplayer({"--scene", "panorama/1", "--frames", "300", "--snapshot", svg, "--trace", "-"});
