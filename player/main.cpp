@@ -11,7 +11,7 @@
 
 #include "platform/streams.h"
 #include "player/console/console.h"
-#include "player/console/holdback.h"
+#include "player/front/holdback.h"
 #include "player/observers/account.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
