@@ -1,6 +1,6 @@
 // qem-player: the headless host. Reads the command line, sets up the trace, the account, the
-// record and the picture, starts the session, plays the script and then the extra frames or
-// the console, writes the snapshot and ends the session.
+// record and the pictures, starts the session, plays the script and then the extra frames,
+// the console or the window, writes the snapshot and the last picture and ends the session.
 #include <unistd.h>
 
 #include <csignal>
@@ -11,10 +11,12 @@
 
 #include "platform/streams.h"
 #include "player/console/console.h"
+#include "player/drawing/drawnframes.h"
 #include "player/front/holdback.h"
 #include "player/observers/account.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
+#include "player/observers/pictures.h"
 #include "player/observers/recorder.h"
 #include "player/observers/svg.h"
 #include "player/observers/trace.h"
@@ -22,6 +24,7 @@
 #include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
+#include "player/window/window.h"
 #include "qem/host.h"
 
 namespace {
@@ -96,6 +99,21 @@ bool consolepossible(const playeroptions& o, std::string& error) {
   return error.empty();
 }
 
+// Whether the window can run with these options; if not, error says why.
+bool windowpossible(const playeroptions& o, std::string& error) {
+  if (o.console)
+    error = "the console and the window are two fronts; give --console or --window";
+  else if (o.frames > 0)
+    error =
+        "the window runs its frames in real time; --frames is for a script run (give "
+        "/dev/null as the SCRIPT to run frames alone)";
+  else if (!window::built)
+    error =
+        "this build has no window: it draws no frames (the window is the Windows build's); "
+        "give a SCRIPT, or --console at a terminal";
+  return error.empty();
+}
+
 // The options that replay a record as this run played, for the record's closing comment.
 std::string replayoptions(const playeroptions& o) {
   std::string options;
@@ -119,9 +137,14 @@ int main(int argc, char** argv) {
     if (!console::built)
       std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
                    "SCRIPT.\n";
+    if (!window::built)
+      std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
+                   "Windows build's, and the pictures are SVG sketches.\n";
     return done;
   }
-  bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
+  if (o.window && !windowpossible(o, error))
+    return complain(error + "\nTry 'qem-player --help'.", badinput);
+  bool live = !o.window && (o.console || (console::built && !o.script && isatty(STDIN_FILENO)));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
 
@@ -172,13 +195,23 @@ int main(int argc, char** argv) {
     recorder = std::make_unique<scriptrecord>(recordfile, replayoptions(o));
     kept.add(*recorder);
   }
+  // The window's account, like its trace, waits for the command that its frames belong to.
   std::unique_ptr<account> told;
   if (!tracetostdout && !live) {
     told = std::make_unique<account>(std::cout);
-    watch.add(*told);
+    (o.window ? kept : watch).add(*told);
   }
-  picture shown;  // the last frame, for the console and the snapshot
-  if (o.snapshot || live) watch.add(shown);
+  // The last frame, for the fronts and the pictures, drawn through the device where there is
+  // one: every frame when something shows it (the window, --png), else for a snapshot only.
+  picture shown;
+  std::string nodrawing;
+  std::unique_ptr<drawing> device = makedrawing(nodrawing);
+  std::unique_ptr<drawnframes> drawn;
+  if (device) drawn = std::make_unique<drawnframes>(shown, *device);
+  if (drawn && (o.png || o.window)) watch.add(*drawn);  // ahead of the picture, which it draws
+  watch.add(shown);
+  picturefiles pictures(o.png.value_or(""), shown, drawn.get(), nodrawing, std::cerr);
+  if (!pictures.makefolder(error)) return complain(error, cannotrun);
   consolesetup setup;
   setup.step = o.step;
   if (o.record) setup.record = *o.record;
@@ -186,6 +219,12 @@ int main(int argc, char** argv) {
   if (live) watch.add(operatorconsole);
 
   session run(watch);
+  run.snapshots(
+      [&](const std::string& name, std::string& problem) { return pictures.write(name, problem); });
+  windowsetup framesetup;
+  framesetup.step = o.step;
+  if (o.record) framesetup.record = *o.record;
+  window operatorwindow(held, drawn.get(), pictures, framesetup);
   int status = done;
   int firstline = 1;
   if (!run.start(s, error)) {
@@ -199,12 +238,16 @@ int main(int argc, char** argv) {
   }
   if (status == done && live) {
     if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
+  } else if (status == done && o.window) {
+    if (!operatorwindow.run(run, firstline, error)) status = complain(error, cannotrun);
   } else if (status == done) {
     run.frames(o.frames);
   }
   watch.finish();
   if (o.snapshot && !writesvgfile(*o.snapshot, shown.last()) && status == done)
     status = complain("cannot write the snapshot " + *o.snapshot, cannotrun);
+  if (o.png && !pictures.write("last", error) && status == done)
+    status = complain(error, cannotrun);
   run.finish();
   if (traceout && !traceout->good())
     return complain("cannot write the trace " + *o.trace, cannotrun);

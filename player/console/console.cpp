@@ -139,29 +139,13 @@ void console::loop(session& s, liverun& live) {
 void console::press(liverun& live, int code) {
   const char* name = keyname(code);
   keyaction a = keys.take(code, name ? name : "");
-  note.clear();
-  switch (a.what) {
-    case keyaction::type::none:
-      note = a.note;
-      break;
-    case keyaction::type::quit:
-      quitting = true;
-      break;
-    case keyaction::type::snapshot:
-      snapshot();
-      break;
-    case keyaction::type::holdcontrol:
-      note = keys.controlheld() ? "Ctrl is held for the next key" : "Ctrl let go";
-      break;
-    case keyaction::type::event:
-      live.send(a, note);
-      break;
-  }
+  quitting = live.act(
+      a, keys.controlheld(), [&] { return snapshot(); }, note);
 }
 
-void console::snapshot() {
+std::string console::snapshot() {
   std::string file = "qem-frame-" + std::to_string(shown.last().frame) + ".svg";
-  note = writesvgfile(file, shown.last()) ? "snapshot written to " + file
+  return writesvgfile(file, shown.last()) ? "snapshot written to " + file
                                           : "cannot write the snapshot " + file;
 }
 

@@ -49,7 +49,8 @@ class console : public observer {
  private:
   void loop(session& s, liverun& live);
   void press(liverun& live, int code);
-  void snapshot();
+  // Writes the snapshot of the last frame; what became of it, for the note.
+  std::string snapshot();
   void draw(session& s);
 
   holdback& held;

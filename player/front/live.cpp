@@ -64,3 +64,25 @@ bool liverun::send(const keyaction& a, std::string& problem) {
   if (wrap) done = perform("ctrl off", problem) && done;
   return done;
 }
+
+bool liverun::act(const keyaction& a, bool controlheld,
+                  const std::function<std::string()>& snapshot, std::string& note) {
+  note.clear();
+  switch (a.what) {
+    case keyaction::type::none:
+      note = a.note;
+      break;
+    case keyaction::type::quit:
+      return true;
+    case keyaction::type::snapshot:
+      note = snapshot();
+      break;
+    case keyaction::type::holdcontrol:
+      note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";
+      break;
+    case keyaction::type::event:
+      send(a, note);
+      break;
+  }
+  return false;
+}

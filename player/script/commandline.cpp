@@ -27,12 +27,12 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       given = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "--console") {
+    if (name == "--help" || name == "--console" || name == "--window") {
       if (given) {
         error = "the option " + name + " takes no value";
         return false;
       }
-      (name == "--help" ? out.help : out.console) = true;
+      (name == "--help" ? out.help : name == "--console" ? out.console : out.window) = true;
       continue;
     }
     if (!given) {
@@ -65,6 +65,9 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
     } else if (name == "--snapshot") {
       if (value.empty()) return bad("a file");
       out.snapshot = value;
+    } else if (name == "--png") {
+      if (value.empty()) return bad("a folder");
+      out.png = value;
     } else if (name == "--seed") {
       if (!readnumber(value, out.seed)) return bad("a whole number, 0 or more");
     } else if (name == "--step") {
@@ -105,7 +108,13 @@ std::string usage() {
              "  --frames N           frames to run after the script (default: 0)\n"
              "  --record FILE        the run's commands as a script that replays it\n"
              "  --snapshot FILE      an SVG picture of the last frame, written at the end\n"
+             "  --png DIR            the folder of the frames drawn as PNG: the last one as\n"
+             "                       last.png at the end, and those of the snapshot command\n"
+             "                       (made when missing; where no frame is drawn, as on Linux,\n"
+             "                       each is written as its SVG sketch, NAME.svg)\n"
              "  --console            the interactive console, after SCRIPT if one is given\n"
+             "  --window             the window (Windows): frames drawn in real time, the keys\n"
+             "                       as at the console, after SCRIPT if one is given\n"
              "  --help               this text\n"
              "An option's value may also follow it after '=' (--seed=7).\n"
              "With no SCRIPT the console opens when standard input is a terminal; otherwise no\n"
