@@ -1,8 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows package \
-	package-windows clean
+.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows pictures \
+	bench-windows package package-windows clean
 
 all: build
 
@@ -30,6 +30,13 @@ windows:
 # Linux player, whose traces the Windows player's must equal.
 test-windows: windows build
 	tools/test-windows
+
+# The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
+# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG.
+pictures: windows
+	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
+	  docs/pictures/pictures.play >/dev/null
+	rm -f docs/pictures/last.png
 
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
 # puts under bin/, lib/ and share/qem/), and for Windows

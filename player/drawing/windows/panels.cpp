@@ -1,5 +1,6 @@
 #include "player/drawing/windows/panels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "platform/windows/gdipaint.h"
 #include "player/drawing/windows/states.h"
 #include "player/observers/placing.h"
+#include "qem/dxscene.h"
 
 namespace {
 
@@ -30,6 +32,16 @@ float scattered(std::uint32_t seed, std::uint32_t index) {
   h *= 0x846ca68bu;
   h ^= h >> 16;
   return static_cast<float>(h & 0xffffffu) / static_cast<float>(0xffffffu);
+}
+
+// A bright colour of the hue at from 0 to 1 around the colour wheel.
+colour3 hue(float at) {
+  const float h = 6 * at;
+  auto part = [&](float offset) {
+    const float d = std::fabs(std::fmod(h + offset, 6.0f) - 3.0f);
+    return std::clamp(d - 1.0f, 0.2f, 1.0f);
+  };
+  return {part(0), part(4), part(2)};
 }
 
 std::uint32_t seedof(const std::string& label) {
@@ -101,8 +113,8 @@ void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool firs
 void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, double clock) {
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
-  const colour3 own = identitycolour(s.scene);
   const std::uint32_t seed = seedof(s.scene);
+  const colour3 own = hue(scattered(seed, particlecount * 3));
   const float time = static_cast<float>(std::fmod(clock, 1000.0));
   points.clear();
   for (int i = 0; i < particlecount; ++i) {
@@ -111,9 +123,13 @@ void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, doubl
     const float rise = std::fmod(2 * scattered(seed, 3 * n + 1) + speed * time, 2.0f);
     const float x = -0.9f + 1.8f * scattered(seed, 3 * n) + 0.08f * std::sin(2 * time + i);
     const float position[3] = {x, rise - 1, 0}, normal[3] = {0, 0, -1};
-    const colour3 c = paintedcolour(l, position, normal, s.scene);
-    const colour3 mixed{own.red * c.red, own.green * c.green, own.blue * c.blue};
-    points.push_back({position[0], position[1], 0, argbof(tint[0], tinted(mixed, tint))});
+    // The layer's own colour; an effect on it paints over it as it paints a shape.
+    colour3 c = own;
+    if (s.stands.effect) {
+      const colour3 painted = paintedcolour(l, position, normal, s.scene);
+      c = {own.red * painted.red, own.green * painted.green, own.blue * painted.blue};
+    }
+    points.push_back({position[0], position[1], 0, argbof(tint[0], tinted(c, tint))});
   }
   device->SetRenderState(D3DRS_LIGHTING, FALSE);
   device->SetRenderState(D3DRS_POINTSPRITEENABLE, TRUE);

@@ -1,8 +1,9 @@
 // The host's content as the frame shows it: a lecture, a text scene, a slide set or a layout
 // panel is a panel over its unit square (-1 to 1, facing the viewer) in its scene's frame,
 // in its look's colour times its tint, filled faintly (or with its texture) and outlined; a
-// particle layer ("particles/N") is a swarm of point sprites in its unit box that rise with
-// the clock, each layer in a colour of its own (from its label) times its look's and tint.
+// particle layer ("particles/N") is a swarm of round point sprites in its unit box that rise
+// with the clock, each layer in a bright colour of its own (from its label) times its tint,
+// painted over by its look when it has an effect.
 #pragma once
 
 #include <vector>
