@@ -23,6 +23,9 @@ class drawing {
   virtual bool writepng(const std::string& path, std::string& error) = 0;
 };
 
+// Whether this build draws frames (the Windows build; it still needs a device to draw on).
+extern const bool drawingbuilt;
+
 // The drawing on the host's Direct3D device (host::drawingdevice); null where there is none
 // (the Linux build, or Windows without a display), and why then says why.
 std::unique_ptr<drawing> makedrawing(std::string& why);

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/module.h"
+#include "player/drawing/drawing.h"
+#include "player/window/window.h"
 #include "playerrun.h"
 
 namespace {
@@ -256,6 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "the console shows its screen on standard output; give --trace a file"},
         failure{"consoleframes", {"--console", "--frames", "5"}, "", 2, "--frames is for a script"},
+        failure{"windowconsole",
+                {"--window", "--console"},
+                "",
+                2,
+                "the console and the window are two fronts; give --console or --window"},
+        failure{"windowframes", {"--window", "--frames", "5"}, "", 2, "--frames is for a script"},
+        failure{"snapshotname",
+                {},
+                "frame\nsnapshot ../up\n",
+                2,
+                "script.play:2: expected a picture name"},
         failure{"record",
                 {"--record", "/nonexistent/r.play"},
                 "",
@@ -327,6 +340,50 @@ TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
   EXPECT_EQ(readfile(first), readfile(again));
 }
 
+// The pictures: the snapshot command's and the last frame, drawn as PNG where the build draws
+// frames (the Windows build, with a display), else as SVG sketches; the folder is made.
+TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
+  const std::filesystem::path above = tempfile("pictures", ""), folder = above / "made";
+  std::filesystem::remove(above);  // neither the folder nor the one above it is there
+  const std::string ending = drawingbuilt ? ".png" : ".svg", other = drawingbuilt ? ".svg" : ".png";
+  playerrun run = runplayer({"--png", folder.string(), "--trace", "-"},
+                            "frame\nsnapshot first\nkey nxc\nframe 2\nsnapshot second\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"first", "second", "last"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ending))) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / (name + other))) << name;
+  }
+  const std::string first = readfile((folder / ("first" + ending)).string());
+  const std::string second = readfile((folder / ("second" + ending)).string());
+  EXPECT_FALSE(first.empty());
+  EXPECT_NE(first, second);                                            // the circle came
+  EXPECT_EQ(second, readfile((folder / ("last" + ending)).string()));  // nothing drawn since
+  // The command is traced as a script's; the trace tells nothing else of it.
+  std::vector<std::string> commands = run.records("command");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(textfield(commands[1], "text"), "snapshot first");
+  // Where no frame is drawn, the player says so once.
+  size_t told = 0;
+  for (size_t at = 0; (at = run.err.find("written as their SVG sketches", at)) != std::string::npos;
+       ++at)
+    ++told;
+  EXPECT_EQ(told, drawingbuilt ? 0u : 1u) << run.err;
+}
+
+TEST(player, refusesapicturefolderitcannotmake) {
+  std::string file = tempfile("notafolder", "a file where the folder would be");
+  playerrun run = runplayer({"--png", file + "/pictures"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(has(run.err, "qem-player: cannot make the folder " + file + "/pictures")) << run.err;
+}
+
+TEST(player, refusesthewindowwhereitdrawsnoframes) {
+  if (window::built) GTEST_SKIP() << "this build has the window (tests/windows/)";
+  playerrun run = runplayer({"--window"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(has(run.err, "this build has no window: it draws no frames")) << run.err;
+}
+
 TEST(player, tellsafewhundredframesinafewlines) {
   playerrun run = runplayer({"--scene", "dossier/try"}, "frame 600\nkey 3\nframe 600\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -348,7 +405,10 @@ TEST(player, listseveryoptionandcommandinitshelp) {
                            "--frames N",
                            "--record FILE",
                            "--snapshot FILE",
+                           "--png DIR",
                            "--console",
+                           "--window",
+                           "snapshot NAME",
                            "F10 or Esc q quits",
                            "key TEXT",
                            "event KIND [VALUE]",

@@ -45,7 +45,9 @@ const char* makedevice() {
   present.BackBufferHeight = height;
   present.BackBufferFormat = D3DFMT_X8R8G8B8;
   present.BackBufferCount = 1;
-  present.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  // The frame stays in the back buffer once presented (to the window), so that a picture of
+  // it can still be read back.
+  present.SwapEffect = D3DSWAPEFFECT_COPY;
   present.hDeviceWindow = window;
   present.Windowed = TRUE;
   present.EnableAutoDepthStencil = TRUE;

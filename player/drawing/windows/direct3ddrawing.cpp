@@ -114,6 +114,8 @@ bool direct3ddrawing::writepng(const std::string& path, std::string& error) {
   return writepngfile(path, framewidth, frameheight, pixels, error);
 }
 
+const bool drawingbuilt = true;
+
 std::unique_ptr<drawing> makedrawing(std::string& why) {
   IDirect3DDevice9* device = host::drawingdevice();
   if (!device) {

@@ -84,7 +84,8 @@ bool writepngfile(const std::string& path, int width, int height,
     error = "no picture to write to " + path;
     return false;
   }
-  const std::string part = path + ".part";
+  // A name of this process's own, should another write the same picture at the same time.
+  const std::string part = path + "." + std::to_string(GetCurrentProcessId()) + ".part";
   HRESULT done = encode(wide(part), width, height, pixels);
   if (SUCCEEDED(done) &&
       MoveFileExA(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
