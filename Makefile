@@ -68,6 +68,11 @@ bench: build
 	    || exit 1; \
 	done
 
+# The drawing's benchmark on the Windows build under wine and Xvfb (bench/windows/): one frame
+# of the sample dossier drawn through Direct3D 9 beside the same frame not drawn.
+bench-windows: windows
+	tools/under-wine wine build-windows/bin/drawframe.exe 2>/dev/null
+
 # The libFuzzer targets (clang, in build-fuzz/), each for FUZZ_SECONDS with FUZZ_JOBS
 # processes, from the seed corpora in fuzz/corpus/. Any finding fails (fuzz/run).
 FUZZ_SECONDS ?= 60

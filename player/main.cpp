@@ -107,7 +107,7 @@ bool windowpossible(const playeroptions& o, std::string& error) {
     error =
         "the window runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
-  else if (!window::built)
+  else if (!windowbuilt)
     error =
         "this build has no window: it draws no frames (the window is the Windows build's); "
         "give a SCRIPT, or --console at a terminal";
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     if (!console::built)
       std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
                    "SCRIPT.\n";
-    if (!window::built)
+    if (!windowbuilt)
       std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
                    "Windows build's, and the pictures are SVG sketches.\n";
     return done;
@@ -221,10 +221,7 @@ int main(int argc, char** argv) {
   session run(watch);
   run.snapshots(
       [&](const std::string& name, std::string& problem) { return pictures.write(name, problem); });
-  windowsetup framesetup;
-  framesetup.step = o.step;
-  if (o.record) framesetup.record = *o.record;
-  window operatorwindow(held, drawn.get(), pictures, framesetup);
+  windowfront operatorwindow{held, drawn.get(), pictures, o.step, o.record.value_or("")};
   int status = done;
   int firstline = 1;
   if (!run.start(s, error)) {
@@ -239,7 +236,7 @@ int main(int argc, char** argv) {
   if (status == done && live) {
     if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
   } else if (status == done && o.window) {
-    if (!operatorwindow.run(run, firstline, error)) status = complain(error, cannotrun);
+    if (!runwindow(run, operatorwindow, firstline, error)) status = complain(error, cannotrun);
   } else if (status == done) {
     run.frames(o.frames);
   }

@@ -122,14 +122,16 @@ std::string usage() {
              "\n") +
          scripthelp +
          "\n"
-         "The console runs frames in real time, one per step, and sends each key to the main\n"
-         "scene at once: a character c as (key, c); space, Backspace, Return and Tab as\n"
-         "key space, back, return and tab; the arrows as (arrow, up/down/left/right);\n"
-         "Ctrl+letter as the letter with Control held. F2 writes a snapshot\n"
-         "(qem-frame-N.svg), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
+         "The console (a terminal; Linux) and the window (Windows) run frames in real time,\n"
+         "one per step, and send each key to the main scene at once: a character c as\n"
+         "(key, c); space, Backspace, Return and Tab as key space, back, return and tab; the\n"
+         "arrows as (arrow, up/down/left/right); Ctrl+letter as the letter with Control held.\n"
+         "F2 writes a snapshot (the console: qem-frame-N.svg; the window: qem-frame-N.png, in\n"
+         "the --png folder), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
          "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file, the terminal); 2 a bad option, an unreadable\n"
-         "script line, or a console without a terminal or with options it cannot take.\n";
+         "a scene, the catalogue, a file, a picture, the terminal, the window); 2 a bad\n"
+         "option, an unreadable script line, or a console or window that cannot run with\n"
+         "the options (or without a terminal, or in a build without a window).\n";
 }

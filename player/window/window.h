@@ -16,28 +16,18 @@
 #include "player/observers/pictures.h"
 #include "player/run/session.h"
 
-struct windowsetup {
+// What the window works with.
+struct windowfront {
+  holdback& held;            // where the trace and the record listen
+  drawnframes* drawn;        // the drawn frames (null without a device)
+  picturefiles& pictures;    // where F2 writes
   double step = 1.0 / 60.0;  // the host clock's step and the frames' wall-clock pace
   std::string record;        // the record's file, for the title (empty: none)
 };
 
-class window {
- public:
-  // held: where the trace and the record listen; drawn: the drawn frames (null without a
-  // device); pictures: where F2 writes.
-  window(holdback& held, drawnframes* drawn, picturefiles& pictures, windowsetup setup)
-      : held(held), drawn(drawn), pictures(pictures), setup(std::move(setup)) {}
+// Whether this build has the window (the Windows build).
+extern const bool windowbuilt;
 
-  // Whether this build has the window (the Windows build).
-  static const bool built;
-
-  // Opens the window and runs until the operator quits. False, with error, when the window
-  // cannot be opened.
-  bool run(session& s, int firstline, std::string& error);
-
- private:
-  holdback& held;
-  drawnframes* drawn;
-  picturefiles& pictures;
-  windowsetup setup;
-};
+// Opens the window and runs until the operator quits. False, with error, when the window
+// cannot be opened.
+bool runwindow(session& s, const windowfront& front, int firstline, std::string& error);

@@ -344,7 +344,7 @@ TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
 // frames (the Windows build, with a display), else as SVG sketches; the folder is made.
 TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
   const std::filesystem::path above = tempfile("pictures", ""), folder = above / "made";
-  std::filesystem::remove(above);  // neither the folder nor the one above it is there
+  std::filesystem::remove_all(above);  // neither the folder nor the one above it is there
   const std::string ending = drawingbuilt ? ".png" : ".svg", other = drawingbuilt ? ".svg" : ".png";
   playerrun run = runplayer({"--png", folder.string(), "--trace", "-"},
                             "frame\nsnapshot first\nkey nxc\nframe 2\nsnapshot second\n");
@@ -378,7 +378,7 @@ TEST(player, refusesapicturefolderitcannotmake) {
 }
 
 TEST(player, refusesthewindowwhereitdrawsnoframes) {
-  if (window::built) GTEST_SKIP() << "this build has the window (tests/windows/)";
+  if (windowbuilt) GTEST_SKIP() << "this build has the window (tests/windows/)";
   playerrun run = runplayer({"--window"});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(has(run.err, "this build has no window: it draws no frames")) << run.err;

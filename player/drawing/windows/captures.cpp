@@ -1,7 +1,9 @@
 #include "player/drawing/windows/captures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/windows/gdipaint.h"
 #include "qem/dxscene.h"
@@ -47,11 +49,15 @@ void paintpattern(HDC dc, const char* name, double clock) {
 
 }  // namespace
 
-void paintcaptures(double clock) {
+void paintcaptures(const frameview& view) {
   for (int i = 0; i < mostsources; ++i) {
     IDirect3DTexture9* texture = dxscene::_captures(i, nullptr);
     const char* name = host::texturename(texture);
     if (!texture || !name) continue;
-    gdipaint(texture, side, side, false, [&](HDC dc) { paintpattern(dc, name, clock); });
+    const bool shown = std::any_of(
+        view.scenes.begin(), view.scenes.end(),
+        [&](const drawnscene& s) { return s.stands.texture == std::string_view(name); });
+    if (shown)
+      gdipaint(texture, side, side, false, [&](HDC dc) { paintpattern(dc, name, view.clock); });
   }
 }

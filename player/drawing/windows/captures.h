@@ -3,5 +3,8 @@
 // source's name.
 #pragma once
 
-// Repaints every capture source's texture for the frame at clock.
-void paintcaptures(double clock);
+#include "player/observers/picture.h"
+
+// Repaints the texture of every capture source that a scene of the frame is drawn with, for
+// the frame's clock (the others wait until a frame shows them).
+void paintcaptures(const frameview& view);

@@ -31,7 +31,7 @@ bool direct3ddrawing::ready() {
 bool direct3ddrawing::draw(const frameview& view) {
   drawn = false;
   if (!ready()) return false;
-  paintcaptures(view.clock);
+  paintcaptures(view);
   IDirect3DBaseTexture9* bound = nullptr;
   if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
   bool done = SUCCEEDED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background,

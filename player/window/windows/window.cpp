@@ -12,7 +12,7 @@
 #include "qem/dxscene.h"
 #include "qem/host.h"
 
-const bool window::built = true;
+const bool windowbuilt = true;
 
 namespace {
 
@@ -113,24 +113,24 @@ void takemessages(DWORD wait) {
 
 }  // namespace
 
-bool window::run(session& s, int firstline, std::string& error) {
+bool runwindow(session& s, const windowfront& front, int firstline, std::string& error) {
   windowstate state;
-  state.drawn = drawn != nullptr;
+  state.drawn = front.drawn != nullptr;
   openwindow open(state);
   if (!open.get()) {
     error = "cannot open the window (no display?)";
     return false;
   }
   keyboard keys("the window");
-  liverun live(s, held, setup.step, firstline);
+  liverun live(s, front.held, front.step, firstline);
   std::string note;
   auto show = [&] {
-    if (drawn && drawn->drawnow())
+    if (front.drawn && front.drawn->drawnow())
       host::drawingdevice()->Present(nullptr, nullptr, open.get(), nullptr);
     dxscene* main = dxscene::_main(nullptr);
     std::string title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
                         "   frame " + std::to_string(s.framecount());
-    if (!setup.record.empty()) title += "   recording to " + setup.record;
+    if (!front.record.empty()) title += "   recording to " + front.record;
     if (keys.controlheld()) title += "   Ctrl held for the next key";
     if (!note.empty()) title += "   (" + note + ")";
     SetWindowTextA(open.get(), title.c_str());
@@ -146,7 +146,7 @@ bool window::run(session& s, int firstline, std::string& error) {
       auto snapshot = [&] {
         const std::string name = "qem-frame-" + std::to_string(s.framecount());
         std::string problem;
-        return pictures.write(name, problem) ? "picture " + name + " written" : problem;
+        return front.pictures.write(name, problem) ? "picture " + name + " written" : problem;
       };
       quitting = live.act(keys.take(press, label), keys.controlheld(), snapshot, note);
       show();
