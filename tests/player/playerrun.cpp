@@ -1,13 +1,43 @@
 #include "playerrun.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace {
+
+// A folder of this process's own for its temporary files, made at the first use. Names
+// alone would not do: another run of the same test at the same time (a second worktree, the
+// sanitizer build beside the release one) would write the same files. It is removed when
+// the process ends with every test passed, and kept, with a note, when one failed.
+class ownfolder {
+ public:
+  ownfolder() {
+    std::string pattern = ::testing::TempDir() + "qemplayer-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+      std::cerr << "cannot make a temporary folder like " << pattern << '\n';
+      std::abort();
+    }
+    path = pattern + "/";
+  }
+  ~ownfolder() {
+    if (::testing::UnitTest::GetInstance()->Passed()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    } else {
+      std::cerr << "the failed tests' files are in " << path << '\n';
+    }
+  }
+  ownfolder(const ownfolder&) = delete;
+  ownfolder& operator=(const ownfolder&) = delete;
+  std::string path;
+};
 
 // arg in single quotes for the shell, after a blank.
 std::string quotedarg(const std::string& arg) {
@@ -37,8 +67,8 @@ std::string tempfile(const std::string& name, const std::string& text) {
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  std::string path =
-      ::testing::TempDir() + "qemplayer_" + testname + "_" + std::to_string(++made) + "_" + name;
+  static ownfolder folder;
+  std::string path = folder.path + testname + "_" + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
