@@ -22,13 +22,14 @@ using namespace std::chrono_literals;
 // as $1 to $3 and the lifeline's far end as standard input. It waits for the end of the input,
 // then ends the server and, when the program has not ended on the hang-up two seconds later,
 // kills it. The program is known by its pid and start time, so that a pid used again by then
-// is never signalled. A second round a second later catches a server that a tmux client,
-// started just before the test process died, brought up late.
+// is never signalled; a zombie has ended. A second round a second later catches a server that a
+// tmux client, started just before the test process died, brought up late.
 constexpr const char* watchdogscript = R"sh(server=$1 pidfile=$2 own=$3
 echo $$ > "$own"
 read -r _
 present() {
-  read -r pid start < "$pidfile" && [ "$(cut -d ' ' -f 22 "/proc/$pid/stat")" = "$start" ]
+  read -r pid start < "$pidfile" && stat=$(cut -d ' ' -f 3,22 "/proc/$pid/stat") &&
+    [ "${stat#* }" = "$start" ] && [ "${stat%% *}" != Z ]
 }
 for round in first second; do
   env -u TMUX tmux -L "$server" kill-server
