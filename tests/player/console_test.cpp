@@ -111,6 +111,7 @@ TEST_P(consoletestends, andnoprocessofitsserverisleft) {
   std::string program = e.deaf ? "/bin/sh" : QEM_PLAYER;
   std::vector<std::string> args;
   if (e.deaf) args = {"-c", "trap '' HUP INT TERM; exec sleep 600"};
+  tempfolder();  // made before the fork, so that the files of both go when this process ends
   int report[2];
   ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
   pid_t test = fork();

@@ -61,14 +61,18 @@ std::string readfile(const std::string& path) {
   return text.str();
 }
 
+const std::string& tempfolder() {
+  static ownfolder folder;
+  return folder.path;
+}
+
 std::string tempfile(const std::string& name, const std::string& text) {
   static int made = 0;
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  static ownfolder folder;
-  std::string path = folder.path + testname + "_" + std::to_string(++made) + "_" + name;
+  std::string path = tempfolder() + testname + "_" + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
