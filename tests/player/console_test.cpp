@@ -1,5 +1,6 @@
 // The console under tmux: typed keys reach the sample and show on the screen at once, every
-// way out restores the terminal, and a recorded session replays to the same trace.
+// way out restores the terminal, a recorded session replays to the same trace, and however a
+// console test ends, no process of its tmux server is left.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <sstream>
 
 #include "playerrun.h"
 #include "tmuxconsole.h"
@@ -89,11 +92,28 @@ TEST(console, replaysitsrecordtothesametrace) {
   EXPECT_EQ(replaydifference(first, second, written), "");
 }
 
+// Kills pid and every process below it, children first, as ctest does at a test's timeout.
+void killtree(pid_t pid, int signal) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string stat = readfile(entry.path() / "stat");
+    size_t name = stat.rfind(')');  // the state and then the parent follow the program's name
+    if (name == std::string::npos) continue;
+    std::istringstream fields(stat.substr(name + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == pid)
+      killtree(static_cast<pid_t>(std::stol(entry.path().filename())), signal);
+  }
+  kill(pid, signal);
+}
+
 // How a console test ends.
 struct testend {
   const char* what;
-  int signal;  // the signal that ends the test process; 0: a failed assertion ends the test
-  bool deaf;   // the program in the pane ignores the hang-up and the usual signals (it hangs)
+  // the signal that ends the test process (SIGKILL: to its whole tree, as ctest's timeout
+  // does); 0: a failed assertion ends the test
+  int signal;
+  bool deaf;  // the program in the pane ignores the hang-up and the usual signals (it hangs)
 };
 
 void PrintTo(const testend& e, std::ostream* out) {
@@ -129,7 +149,11 @@ TEST_P(consoletestends, andnoprocessofitsserverisleft) {
   consoleprocesses p;
   ssize_t got = read(report[0], &p, sizeof p);
   close(report[0]);
-  if (e.signal != 0) kill(test, e.signal);
+  if (e.signal == SIGKILL) {
+    killtree(test, SIGKILL);
+  } else if (e.signal != 0) {
+    kill(test, e.signal);
+  }
   int status = 0;
   ASSERT_EQ(waitpid(test, &status, 0), test);
   if (e.signal != 0) {
