@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "playerrun.h"
 #include "tmuxconsole.h"
@@ -95,14 +95,8 @@ TEST(console, replaysitsrecordtothesametrace) {
 // Kills pid and every process below it, children first, as ctest does at a test's timeout.
 void killtree(pid_t pid, int signal) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::string stat = readfile(entry.path() / "stat");
-    size_t name = stat.rfind(')');  // the state and then the parent follow the program's name
-    if (name == std::string::npos) continue;
-    std::istringstream fields(stat.substr(name + 1));
-    char state = 0;
-    pid_t parent = 0;
-    if (fields >> state >> parent && parent == pid)
-      killtree(static_cast<pid_t>(std::stol(entry.path().filename())), signal);
+    pid_t child = static_cast<pid_t>(std::atol(entry.path().filename().c_str()));
+    if (child > 0 && processof(child).parent == pid) killtree(child, signal);
   }
   kill(pid, signal);
 }

@@ -73,10 +73,17 @@ std::string shellword(const std::string& word) {
   return q += "'";
 }
 
-bool running(pid_t pid) {
+processinfo processof(pid_t pid) {
   std::string stat = readfile("/proc/" + std::to_string(pid) + "/stat");
-  size_t name = stat.rfind(')');  // the state follows the parenthesized program name
-  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
+  size_t name = stat.rfind(')');  // the state and the parent follow the program's name
+  processinfo p;
+  if (name != std::string::npos) std::istringstream(stat.substr(name + 1)) >> p.state >> p.parent;
+  return p;
+}
+
+bool running(pid_t pid) {
+  char state = processof(pid).state;
+  return state != 0 && state != 'Z';
 }
 
 tmuxconsole::tmuxconsole(const std::vector<std::string>& args) : tmuxconsole(QEM_PLAYER, args) {}

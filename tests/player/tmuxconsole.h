@@ -77,6 +77,13 @@ class tmuxconsole {
   int lifeline = -1;  // the pipe's end whose closing wakes the watchdog
 };
 
+// A process's state letter (0 when there is no such process) and parent, from /proc.
+struct processinfo {
+  char state = 0;
+  pid_t parent = 0;
+};
+processinfo processof(pid_t pid);
+
 // Whether the process pid is running (a zombie is not).
 bool running(pid_t pid);
 
