@@ -1,5 +1,6 @@
 #include "player/run/session.h"
 
+#include "platform/module.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -7,15 +8,19 @@
 namespace {
 
 struct moduleentry {
-  const char* file;
+  const char* name;  // the file's name without the platform's ending (.so, .dll)
   const char* entry;
 };
 
 // The plug-ins, in the order they are loaded and entered.
 const moduleentry moduletable[2] = {
-    {"qem-dossier.so", "load_dossier"},
-    {"qem-panorama.so", "load_panorama"},
+    {"qem-dossier", "load_dossier"},
+    {"qem-panorama", "load_panorama"},
 };
+
+std::string modulefile(const moduleentry& m) {
+  return std::string(m.name) + moduleending;
+}
 
 }  // namespace
 
@@ -41,10 +46,10 @@ bool session::start(const startup& s, std::string& error) {
     return false;
   }
   for (int i = 0; i < 2; ++i)
-    if (!modules[i].open(s.plugins + "/" + moduletable[i].file, moduletable[i].entry, error))
+    if (!modules[i].open(s.plugins + "/" + modulefile(moduletable[i]), moduletable[i].entry, error))
       return false;
   for (int i = 0; i < 2; ++i) {
-    watch.stage(std::string(moduletable[i].file) + ": " + moduletable[i].entry);
+    watch.stage(modulefile(moduletable[i]) + ": " + moduletable[i].entry);
     modules[i].enter();
   }
 

@@ -1,14 +1,15 @@
 #include "playerrun.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
+
+#include "support/process.h"
 
 namespace {
 
@@ -19,17 +20,25 @@ namespace {
 class ownfolder {
  public:
   ownfolder() {
-    std::string pattern = ::testing::TempDir() + "qemplayer-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-      std::cerr << "cannot make a temporary folder like " << pattern << '\n';
-      std::abort();
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+      std::ostringstream name;
+      name << ::testing::TempDir() << "qemplayer-" << std::hex << random();
+      std::error_code failed;
+      // Made only when it is not there yet, so that no two processes share one.
+      if (std::filesystem::create_directory(name.str(), failed)) {
+        path = name.str() + "/";
+        return;
+      }
     }
-    path = pattern + "/";
+    std::cerr << "cannot make a temporary folder in " << ::testing::TempDir() << '\n';
+    std::abort();
   }
   ~ownfolder() {
     if (::testing::UnitTest::GetInstance()->Passed()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
+      std::error_code failed;
+      std::filesystem::remove_all(path, failed);
+      if (failed) std::cerr << "cannot remove " << path << ": " << failed.message() << '\n';
     } else {
       std::cerr << "the failed tests' files are in " << path << '\n';
     }
@@ -38,19 +47,6 @@ class ownfolder {
   ownfolder& operator=(const ownfolder&) = delete;
   std::string path;
 };
-
-// arg in single quotes for the shell, after a blank.
-std::string quotedarg(const std::string& arg) {
-  std::string q = " '";
-  for (char c : arg) {
-    if (c == '\'') {
-      q += "'\\''";
-    } else {
-      q += c;
-    }
-  }
-  return q += "'";
-}
 
 }  // namespace
 
@@ -78,17 +74,11 @@ std::string tempfile(const std::string& name, const std::string& text) {
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
-  std::string line = quotedarg(QEM_PLAYER);
-  for (const std::string& a : args) line += quotedarg(a);
-  if (!script.empty()) line += quotedarg(tempfile("script.play", script));
+  std::vector<std::string> all = args;
+  if (!script.empty()) all.push_back(tempfile("script.play", script));
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
-  line += " </dev/null >";
-  line += quotedarg(out);
-  line += " 2>";
-  line += quotedarg(err);
-  int waited = std::system(line.c_str());
   playerrun run;
-  run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+  run.status = runprogram(QEM_PLAYER, all, out, err);
   run.out = readfile(out);
   run.err = readfile(err);
   return run;

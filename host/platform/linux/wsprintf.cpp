@@ -12,5 +12,5 @@ int wsprintfA(char* buffer, const char* format, ...) {
   int wanted = std::vsnprintf(buffer, wsprintfmax, format, arguments);
   va_end(arguments);
   if (wanted < 0) return 0;
-  return wanted < wsprintfmax ? wanted : wsprintfmax - 1;
+  return wanted < wsprintfmax ? wanted : wsprintfcut;
 }
