@@ -38,7 +38,6 @@ for round in first second; do
   present && kill -KILL "$pid"
   [ $round = first ] && sleep 1
 done
-rm -f "$own"
 )sh";
 
 // What a shell command writes on standard output.
