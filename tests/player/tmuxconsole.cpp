@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 // then ends the server and, when the program has not ended on the hang-up two seconds later,
 // kills it. The program is known by its pid and start time, so that a pid used again by then
 // is never signalled; a zombie has ended. A second round a second later catches a server that a
-// tmux client, started just before the test process died, brought up late.
+// tmux client, started just before the test process died, brought up late. Last, it removes
+// the server's socket, which tmux leaves behind.
 constexpr const char* watchdogscript = R"sh(server=$1 pidfile=$2 own=$3
 echo $$ > "$own"
 read -r _
@@ -38,6 +39,7 @@ for round in first second; do
   present && kill -KILL "$pid"
   [ $round = first ] && sleep 1
 done
+rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
 )sh";
 
 // What a shell command writes on standard output.
