@@ -1,8 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows package \
-	package-windows clean
+.PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
+	package package-windows clean
 
 all: build
 
@@ -78,6 +78,13 @@ soak: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target qem-soak
 	build-fuzz/bin/qem-soak
+
+# The console's record under hostile timing: SOAK_SESSIONS console sessions under tmux, with
+# keys in bursts and one by one, endings right after a key and signals, beside a busy thread
+# on every core; each record must replay to its live trace (tests/consolesoak/).
+SOAK_SESSIONS ?= 300
+soak-console: build
+	QEM_SOAK_SESSIONS=$(SOAK_SESSIONS) build/bin/console_soak
 
 clean:
 	rm -rf build build-asan build-clang build-fuzz build-windows
