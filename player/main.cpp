@@ -184,8 +184,10 @@ int main(int argc, char** argv) {
   }
   if (status == done && live) {
     if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
-  } else if (status == done) {
-    run.frames(o.frames);
+  } else if (status == done && !run.frames(o.frames)) {
+    status = complain(
+        "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time",
+        cannotrun);
   }
   watch.finish();
   if (o.snapshot && !writesvgfile(*o.snapshot, shown.last()) && status == done)

@@ -19,9 +19,13 @@ class LUMO_API simulation {
   // Fires, in order of (due time, order of scheduling), every event due at or before until,
   // those scheduled meanwhile included, then moves the clock on to until. A run fires at
   // most maxfirings events, so that events rescheduling themselves with delay 0.0 cannot
-  // hang the host. Returns the number fired.
+  // hang the host. An event due more than catchup before until has fallen behind (the clock
+  // was set far ahead): it fires from until, so that what it schedules counts from there and
+  // a jump costs one firing of each waiting event, not a replay of the whole jump. Returns
+  // the number fired.
   int run(double until);
   static constexpr int maxfirings = 100000;
+  static constexpr double catchup = 60.0;
 
   // The host clock.
   double clock() const { return hostclock; }

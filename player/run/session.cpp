@@ -1,5 +1,7 @@
 #include "player/run/session.h"
 
+#include <cmath>
+
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -16,6 +18,12 @@ const moduleentry moduletable[2] = {
     {"qem-dossier.so", "load_dossier"},
     {"qem-panorama.so", "load_panorama"},
 };
+
+// A command that would move the clock past the largest finite time.
+bool clockfails(std::string& error) {
+  error = "the clock would pass the largest finite time";
+  return false;
+}
 
 }  // namespace
 
@@ -63,10 +71,12 @@ void session::finish() {
   for (int i = 1; i >= 0; --i) modules[i].close();
 }
 
-void session::setclock(double t) {
+bool session::setclock(double t) {
+  if (!std::isfinite(t)) return false;
   host::clock(t);
   clockbase = t;
   stepsfrombase = 0;
+  return true;
 }
 
 void session::frame() {
@@ -81,8 +91,10 @@ void session::frame() {
   }
 }
 
-void session::frames(long long count) {
+bool session::frames(long long count) {
+  if (!std::isfinite(clockbase + static_cast<double>(stepsfrombase + count) * step)) return false;
   for (long long i = 0; i < count; ++i) frame();
+  return true;
 }
 
 void session::deliver(const std::string& kind, const std::string& value) {
@@ -112,7 +124,7 @@ bool session::perform(const command& c, int line, std::string& error) {
       dxscene::_ctrl(static_cast<int>(c.number));
       break;
     case verb::frame:
-      frames(c.number);
+      if (!frames(c.number)) return clockfails(error);
       break;
     case verb::restore:
       tomain([](dxscene& m) { m._restore(); });
@@ -127,7 +139,7 @@ bool session::perform(const command& c, int line, std::string& error) {
       setclock(c.seconds);
       break;
     case verb::advance:
-      setclock(host::clock() + c.seconds);
+      if (!setclock(host::clock() + c.seconds)) return clockfails(error);
       break;
     case verb::select:
       tomain([&](dxscene& m) { m.selection = static_cast<int>(c.number); });
