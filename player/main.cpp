@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "player/console/console.h"
 #include "player/console/holdback.h"
+#include "player/files/source.h"
 #include "player/observers/account.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
@@ -34,15 +34,6 @@ int complain(const std::string& what, int status) {
   return status;
 }
 
-bool readfile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return !in.bad();
-}
-
 // The catalogue the options ask for: the embedded one, none, or a file.
 bool catalogue(const playeroptions& o, startup& s, std::string& error) {
   if (!o.catalog) {
@@ -52,16 +43,29 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
     s.catalogname = "none (an empty host)";
   } else {
     s.catalogname = "the catalogue " + *o.catalog;
-    if (!readfile(*o.catalog, s.catalog)) {
-      error = "cannot read the catalogue " + *o.catalog;
+    error = "cannot read the catalogue " + *o.catalog + ": ";
+    filesource file;
+    if (!file.open(*o.catalog)) {
+      error += file.error();
       return false;
     }
+    switch (readwhole(file, maxcatalogbytes, s.catalog)) {
+      case wholeread::read:
+        break;
+      case wholeread::toolong:
+        error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
+        return false;
+      case wholeread::failed:
+        error += file.error();
+        return false;
+    }
+    error.clear();
   }
   return true;
 }
 
-// Plays the script; returns the exit status.
-int play(session& run, scriptreader& script) {
+// Plays the script read from source; returns the exit status.
+int play(session& run, scriptreader& script, const filesource& source) {
   command c;
   std::string error;
   while (script.next(c, error)) {
@@ -69,7 +73,14 @@ int play(session& run, scriptreader& script) {
       return complain(script.name() + ":" + std::to_string(script.linenumber()) + ": " + error,
                       cannotrun);
   }
-  if (!error.empty()) return complain(error, badinput);
+  switch (script.failed()) {
+    case scriptreader::fault::none:
+      break;
+    case scriptreader::fault::badline:
+      return complain(error, badinput);
+    case scriptreader::fault::unreadable:
+      return complain(error + ": " + source.error(), cannotrun);
+  }
   return done;
 }
 
@@ -115,11 +126,9 @@ int main(int argc, char** argv) {
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
 
-  std::ifstream scriptfile;
-  if (o.script && *o.script != "-") {
-    scriptfile.open(*o.script);
-    if (!scriptfile) return complain("cannot read the script " + *o.script, cannotrun);
-  }
+  filesource scriptsource;  // standard input, unless the script is a file
+  if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
+    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
@@ -176,10 +185,9 @@ int main(int argc, char** argv) {
   if (!run.start(s, error)) {
     status = complain(error, cannotrun);
   } else if (o.script) {
-    bool fromstdin = *o.script == "-";
-    std::istream& in = fromstdin ? std::cin : static_cast<std::istream&>(scriptfile);
-    scriptreader script(in, fromstdin ? "standard input" : *o.script);
-    status = play(run, script);
+    std::istream in(&scriptsource);
+    scriptreader script(in, *o.script == "-" ? "standard input" : *o.script);
+    status = play(run, script, scriptsource);
     firstline = script.linenumber() + 1;
   }
   if (status == done && live) {

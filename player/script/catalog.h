@@ -2,7 +2,11 @@
 // capture sources (its format is described at the top of player/catalog.txt).
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The longest catalogue file, in bytes: five hundred times the default.
+constexpr size_t maxcatalogbytes = 1 << 20;
 
 // The catalogue built into the player.
 extern const char* const defaultcatalog;

@@ -44,12 +44,25 @@ std::string tempfile(const std::string& name, const std::string& text) {
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
+  std::vector<std::string> all = args;
+  if (!script.empty()) all.push_back(tempfile("script.play", script));
+  return runplayerwith(all, "</dev/null", "");
+}
+
+playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
+                        const std::string& output) {
   std::string line = quotedarg(QEM_PLAYER);
   for (const std::string& a : args) line += quotedarg(a);
-  if (!script.empty()) line += quotedarg(tempfile("script.play", script));
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
-  line += " </dev/null >";
-  line += quotedarg(out);
+  line += ' ';
+  line += input;
+  line += ' ';
+  if (output.empty()) {
+    line += '>';
+    line += quotedarg(out);
+  } else {
+    line += output;
+  }
   line += " 2>";
   line += quotedarg(err);
   int waited = std::system(line.c_str());

@@ -18,6 +18,11 @@ struct playerrun {
 // the last argument.
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
 
+// Runs qem-player with args, its standard input and output as the shell words input and
+// output give them ("<&-", "</dev/full", ">/dev/full"; output empty: kept in out).
+playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
+                        const std::string& output);
+
 // The whole of a file ("" when it cannot be read).
 std::string readfile(const std::string& path);
 
