@@ -99,3 +99,9 @@ std::string textfield(const std::string& line, const std::string& name) {
   }
   return text;
 }
+
+std::string slidesets(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
+  return text;
+}

@@ -29,5 +29,8 @@ std::string readfile(const std::string& path);
 // Writes text to a fresh file in the test's temporary folder and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
 
+// A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
+std::string slidesets(int count);
+
 // The text of a JSON string field in a trace line ("" when absent).
 std::string textfield(const std::string& line, const std::string& name);
