@@ -3,13 +3,20 @@
 // the console, writes the snapshot and ends the session.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "player/console/console.h"
 #include "player/console/holdback.h"
+#include "player/files/output.h"
+#include "player/files/platform.h"
 #include "player/files/source.h"
 #include "player/observers/account.h"
 #include "player/observers/json.h"
@@ -111,59 +118,138 @@ std::string replayoptions(const playeroptions& o) {
   return options;
 }
 
+// A file the run reads or writes: what it is to the run, and its name.
+struct namedfile {
+  std::string what;
+  std::string path;
+};
+
+// Whether writing one of the two would destroy the other: they are the same file, and not a
+// device or a pipe (such as /dev/null), which may be read and written at once.
+bool clash(const namedfile& a, const namedfile& b) {
+  auto device = [](const std::string& path) {
+    return std::filesystem::exists(path) && !regularfile(path);
+  };
+  return samefile(a.path, b.path) && !device(a.path) && !device(b.path);
+}
+
+// Refuses an output that is the same file as an input or as another output, before anything
+// is written; error names both.
+bool distinctfiles(const playeroptions& o, const std::string& plugins, std::string& error) {
+  std::vector<namedfile> inputs, outputs;
+  if (o.script)
+    inputs.push_back(*o.script == "-" ? namedfile{"standard input", standardinputpath}
+                                      : namedfile{"the script " + *o.script, *o.script});
+  if (o.catalog && *o.catalog != "none")
+    inputs.push_back({"the catalogue " + *o.catalog, *o.catalog});
+  for (const std::string& module : pluginfiles(plugins))
+    inputs.push_back({"the plug-in " + module, module});
+  if (regularfile(standardoutputpath)) outputs.push_back({"standard output", standardoutputpath});
+  if (o.trace && *o.trace != "-") outputs.push_back({"the trace " + *o.trace, *o.trace});
+  if (o.record) outputs.push_back({"the record " + *o.record, *o.record});
+  if (o.snapshot) outputs.push_back({"the snapshot " + *o.snapshot, *o.snapshot});
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    std::vector<namedfile> others(inputs);
+    others.insert(others.end(), outputs.begin(), outputs.begin() + static_cast<long>(i));
+    for (const namedfile& other : others)
+      if (clash(outputs[i], other)) {
+        error = outputs[i].what + " is the same file as " + other.what + "; nothing was written";
+        return false;
+      }
+  }
+  return true;
+}
+
+// The files the run writes, each opened at once (so that a missing folder is told before the
+// run) and put in place when the run is over.
+struct outputs {
+  outputfile trace, record, snapshot;
+
+  // Opens the files that o names; false, with error, at the first that cannot be written.
+  bool open(const playeroptions& o, std::string& error) {
+    auto start = [&](outputfile& file, const std::optional<std::string>& path, const char* what) {
+      if (!path || file.open(*path, error)) return true;
+      error = std::string("cannot write the ") + what + " " + *path + ": " + error;
+      return false;
+    };
+    return start(trace, o.trace && *o.trace != "-" ? o.trace : std::nullopt, "trace") &&
+           start(record, o.record, "record") && start(snapshot, o.snapshot, "snapshot");
+  }
+
+  // Puts each file in place, telling each that could not be written; false if one could not.
+  bool commit(const playeroptions& o) {
+    bool all = true;
+    auto finish = [&](outputfile& file, const std::optional<std::string>& path, const char* what) {
+      std::string why;
+      if (!path || file.commit(why)) return;
+      complain(std::string("cannot write the ") + what + " " + *path + ": " + why, cannotrun);
+      all = false;
+    };
+    finish(trace, o.trace && *o.trace != "-" ? o.trace : std::nullopt, "trace");
+    finish(record, o.record, "record");
+    finish(snapshot, o.snapshot, "snapshot");
+    return all;
+  }
+};
+
+// Writes out what standard output holds; false, telling why, when it cannot be written.
+bool flushstandardoutput() {
+  errno = 0;
+  std::cout.flush();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return true;
+  complain(std::string("cannot write standard output") + (errno ? ": " : "") +
+               (errno ? std::strerror(errno) : ""),
+           cannotrun);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const closedstreams closed = plugclosedstandardstreams();
   playeroptions o;
   std::string error;
   if (!readcommandline(argc, argv, o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
+  if (closed.output) return complain("cannot write standard output: it is closed", cannotrun);
   if (o.help) {
     std::cout << usage();
-    return done;
+    return flushstandardoutput() ? done : cannotrun;
   }
   bool live = o.console || (!o.script && isatty(STDIN_FILENO));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
-
-  filesource scriptsource;  // standard input, unless the script is a file
-  if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
-    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
   s.scene = o.scene;
   s.seed = o.seed;
   s.step = o.step;
-  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+  if (!distinctfiles(o, s.plugins, error)) return complain(error, badinput);
 
-  std::ofstream tracefile;
-  bool tracetostdout = o.trace && *o.trace == "-";
-  if (o.trace && !tracetostdout) {
-    tracefile.open(*o.trace, std::ios::binary);
-    if (!tracefile) return complain("cannot write the trace " + *o.trace, cannotrun);
-  }
-  std::ofstream recordfile;
-  if (o.record) {
-    recordfile.open(*o.record, std::ios::binary);
-    if (!recordfile) return complain("cannot write the record " + *o.record, cannotrun);
-  }
+  filesource scriptsource;  // standard input, unless the script is a file
+  if (o.script && *o.script == "-" && closed.input)
+    return complain("cannot read standard input: it is closed", cannotrun);
+  if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
+    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
+  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+  outputs files;
+  if (!files.open(o, error)) return complain(error, cannotrun);
 
   // The trace and the record listen behind the holdback, where the console keeps its frames
   // until it knows the command they belong to; the rest listens directly.
   observers watch, kept;
   holdback held(kept);
   watch.add(held);
-  std::ostream* traceout = nullptr;
-  if (o.trace) traceout = tracetostdout ? &std::cout : &tracefile;
+  bool tracetostdout = o.trace && *o.trace == "-";
   std::unique_ptr<tracewriter> trace;
-  if (traceout) {
-    trace = std::make_unique<tracewriter>(*traceout);
+  if (o.trace) {
+    trace = std::make_unique<tracewriter>(tracetostdout ? std::cout : files.trace.stream());
     kept.add(*trace);
   }
   std::unique_ptr<scriptrecord> recorder;
   if (o.record) {
-    recorder = std::make_unique<scriptrecord>(recordfile, replayoptions(o));
+    recorder = std::make_unique<scriptrecord>(files.record.stream(), replayoptions(o));
     kept.add(*recorder);
   }
   std::unique_ptr<account> told;
@@ -198,13 +284,10 @@ int main(int argc, char** argv) {
         cannotrun);
   }
   watch.finish();
-  if (o.snapshot && !writesvgfile(*o.snapshot, shown.last()) && status == done)
-    status = complain("cannot write the snapshot " + *o.snapshot, cannotrun);
+  if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
   run.finish();
-  if (traceout && !traceout->good())
-    return complain("cannot write the trace " + *o.trace, cannotrun);
-  if (o.record && !recordfile.good())
-    return complain("cannot write the record " + *o.record, cannotrun);
+  if (!files.commit(o) && status == done) status = cannotrun;
+  if (!flushstandardoutput() && status == done) status = cannotrun;
   // A signal ended the console: the terminal is back and the files are written; now end
   // as the signal would have.
   if (int signal = operatorconsole.caughtsignal()) {

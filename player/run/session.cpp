@@ -27,6 +27,12 @@ bool clockfails(std::string& error) {
 
 }  // namespace
 
+std::vector<std::string> pluginfiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const moduleentry& m : moduletable) files.push_back(folder + "/" + m.file);
+  return files;
+}
+
 dxscene* registeredscene(const std::string& name, std::string& error) {
   auto* scene = dynamic_cast<dxscene*>(dvscene::lookup(name.c_str()));
   if (!scene) error = "no scene is registered as '" + name + "'";
@@ -48,9 +54,9 @@ bool session::start(const startup& s, std::string& error) {
     error = s.catalogname + ", " + wrong;
     return false;
   }
+  const std::vector<std::string> files = pluginfiles(s.plugins);
   for (int i = 0; i < 2; ++i)
-    if (!modules[i].open(s.plugins + "/" + moduletable[i].file, moduletable[i].entry, error))
-      return false;
+    if (!modules[i].open(files[i], moduletable[i].entry, error)) return false;
   for (int i = 0; i < 2; ++i) {
     watch.stage(std::string(moduletable[i].file) + ": " + moduletable[i].entry);
     modules[i].enter();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "player/run/modules.h"
 #include "player/run/observer.h"
@@ -55,6 +56,9 @@ class session {
   long long stepsfrombase = 0;
   bool running = false;
 };
+
+// The files of the plug-in modules that start loads from folder.
+std::vector<std::string> pluginfiles(const std::string& folder);
 
 // The registered scene of that name, or null (error then says so).
 dxscene* registeredscene(const std::string& name, std::string& error);

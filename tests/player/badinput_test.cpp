@@ -2,6 +2,7 @@
 // that no file it was given changed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,14 +14,18 @@ namespace {
 struct badinput {
   const char* what;
   // The command line. "@script" is the case's script, written to a file first; "@folder" a
-  // folder; "@NAME=TEXT" a file NAME made with TEXT, which must hold TEXT still afterwards.
+  // folder; "@NAME=TEXT" a file NAME made with TEXT; "@@NAME" the file made as NAME
+  // ("@@script" too), "@link:NAME" a symbolic link to it and "@spelled:NAME" its name spelled
+  // another way (FOLDER/./FILE).
   std::vector<std::string> args;
   std::string script;
   int status;
   // A part of the message on the standard error stream (status 0: of standard output).
   std::string message;
-  const char* input = "</dev/null";  // how the shell gives standard input
-  const char* output = "";           // and standard output (empty: to a file)
+  // How the shell gives standard input and output (output empty: to a file); "@@NAME" at the
+  // end of either is a file made for the command line.
+  std::string input = "</dev/null";
+  std::string output = "";
 };
 
 void PrintTo(const badinput& b, std::ostream* out) {
@@ -31,28 +36,56 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// The files of one case, made as its words name them.
+class casefiles {
+ public:
+  explicit casefiles(const std::string& script) {
+    made["script"] = tempfile("script.play", script);
+  }
+  std::string expand(const std::string& word) {
+    namespace fs = std::filesystem;
+    if (word == "@script") return made["script"];
+    if (word == "@folder") return ::testing::TempDir();
+    if (word.rfind("@@", 0) == 0) return made.at(word.substr(2));
+    if (word.rfind("@link:", 0) == 0) {
+      std::string link = tempfile("link", "");
+      fs::remove(link);
+      fs::create_symlink(made.at(word.substr(6)), link);
+      return link;
+    }
+    if (word.rfind("@spelled:", 0) == 0) {
+      fs::path file = made.at(word.substr(9));
+      return (file.parent_path() / "." / file.filename()).string();
+    }
+    if (word.rfind('@', 0) == 0) {
+      size_t equals = word.find('=');
+      std::string name = word.substr(1, equals - 1);
+      return made[name] = tempfile(name, word.substr(equals + 1));
+    }
+    return word;
+  }
+  // A shell word whose end may be "@@NAME".
+  std::string expandshell(const std::string& word) {
+    size_t at = word.find("@@");
+    return at == std::string::npos ? word : word.substr(0, at) + expand(word.substr(at));
+  }
+
+ private:
+  std::map<std::string, std::string> made;  // name -> path
+};
+
 class badinputs : public ::testing::TestWithParam<badinput> {};
 
 TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   const badinput& b = GetParam();
-  std::map<std::string, std::string> given;  // path -> text it must hold
+  casefiles files(b.script);
   std::vector<std::string> args;
+  std::map<std::string, std::string> given;  // every regular file named -> its text
   for (const std::string& arg : b.args) {
-    if (arg == "@script") {
-      args.push_back(tempfile("script.play", b.script));
-      given[args.back()] = b.script;
-    } else if (arg == "@folder") {
-      args.push_back(::testing::TempDir());
-    } else if (arg.rfind('@', 0) == 0) {
-      size_t equals = arg.find('=');
-      std::string text = arg.substr(equals + 1);
-      args.push_back(tempfile(arg.substr(1, equals - 1), text));
-      given[args.back()] = text;
-    } else {
-      args.push_back(arg);
-    }
+    args.push_back(files.expand(arg));
+    if (std::filesystem::is_regular_file(args.back())) given[args.back()] = readfile(args.back());
   }
-  playerrun run = runplayerwith(args, b.input, b.output);
+  playerrun run = runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output));
   EXPECT_EQ(run.status, b.status) << run.err;
   if (b.status == 0) {
     EXPECT_TRUE(has(run.out, b.message)) << run.out;
@@ -64,6 +97,9 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
 }
 
 const std::string folder = ::testing::TempDir();
+const std::string dossiermodule =
+    (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() / "lib" / "qem-dossier.so")
+        .string();
 
 INSTANTIATE_TEST_SUITE_P(
     cases, badinputs,
@@ -102,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  "cannot read the catalogue " + folder + ": it is a folder"},
+        badinput{"closedinput", {"-"}, "", 1, "cannot read standard input: it is closed", "<&-"},
         badinput{"readerror",
                  {"-"},
                  "",
@@ -183,6 +220,89 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "exec=\"2147483647\""},
         // What the player writes.
+        badinput{"recordisscript",
+                 {"--record", "@@script", "@script"},
+                 "frame\nkey a\n",
+                 2,
+                 "the record " + folder},
+        badinput{"traceisscriptbyalink",
+                 {"--trace", "@link:script", "@script"},
+                 "frame\n",
+                 2,
+                 "is the same file as the script"},
+        badinput{"traceisscriptspelledotherwise",
+                 {"--trace", "@spelled:script", "@script"},
+                 "frame\n",
+                 2,
+                 "is the same file as the script"},
+        badinput{"traceisstandardinput",
+                 {"--trace", "@script", "-"},
+                 "frame\n",
+                 2,
+                 "is the same file as standard input",
+                 "<@@script"},
+        badinput{"outputisscript",
+                 {"@script"},
+                 "frame\n",
+                 2,
+                 "standard output is the same file as the script",
+                 "</dev/null",
+                 ">>@@script"},
+        badinput{"traceisplugin",
+                 {"--trace", dossiermodule, "/dev/null"},
+                 "",
+                 2,
+                 "is the same file as the plug-in"},
+        badinput{"recordistrace",
+                 {"--trace", "@trace.jsonl=old\n", "--record", "@@trace.jsonl", "/dev/null"},
+                 "",
+                 2,
+                 "is the same file as the trace"},
+        badinput{"tracefolder",
+                 {"--trace", "@folder", "/dev/null"},
+                 "",
+                 1,
+                 "cannot write the trace " + folder + ": it is a folder"},
+        badinput{"snapshotfolderatonce",
+                 {"--trace", "@trace.jsonl=old\n", "--snapshot", "/nonexistent/s.svg", "@script"},
+                 "frame\n",
+                 1,
+                 "cannot write the snapshot /nonexistent/s.svg: No such file or directory"},
+        badinput{"helpfull",
+                 {"--help"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
+        badinput{"helpclosed",
+                 {"--help"},
+                 "",
+                 1,
+                 "cannot write standard output: it is closed",
+                 "</dev/null",
+                 ">&-"},
+        badinput{"outputfull",
+                 {"/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
+        badinput{"outputclosed",
+                 {"/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output: it is closed",
+                 "</dev/null",
+                 ">&-"},
+        badinput{"traceoutputfull",
+                 {"--trace", "-", "/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
         badinput{"record",
                  {"--record", "/nonexistent/r.play", "/dev/null"},
                  "",
