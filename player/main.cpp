@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "player/files/platform.h"
 #include "player/files/source.h"
 #include "player/observers/account.h"
+#include "player/observers/flusher.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
 #include "player/observers/recorder.h"
@@ -26,6 +28,7 @@
 #include "player/observers/trace.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
+#include "player/run/signals.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
 
@@ -71,15 +74,16 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
   return true;
 }
 
-// Plays the script read from source; returns the exit status.
+// Plays the script read from source, up to its end or a stop signal; returns the exit status.
 int play(session& run, scriptreader& script, const filesource& source) {
   command c;
   std::string error;
-  while (script.next(c, error)) {
+  while (!stopsignal() && script.next(c, error)) {
     if (!run.perform(c, script.linenumber(), error))
       return complain(script.name() + ":" + std::to_string(script.linenumber()) + ": " + error,
                       cannotrun);
   }
+  if (stopsignal()) return done;  // a read the signal broke off is no read error
   switch (script.failed()) {
     case scriptreader::fault::none:
       break;
@@ -192,6 +196,19 @@ struct outputs {
   }
 };
 
+// What a crash leaves of the files being written, for the crash's message.
+std::string crashnote(const outputs& files) {
+  std::string note;
+  auto kept = [&](const outputfile& file, const char* what) {
+    if (file.partial().empty()) return;
+    note +=
+        (note.empty() ? "" : "; ") + std::string("the ") + what + " so far is in " + file.partial();
+  };
+  kept(files.trace, "trace");
+  kept(files.record, "record");
+  return note.empty() ? "nothing was being written" : note;
+}
+
 // Writes out what standard output holds; false, telling why, when it cannot be written.
 bool flushstandardoutput() {
   errno = 0;
@@ -203,9 +220,8 @@ bool flushstandardoutput() {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The whole run; returns the exit status, or ends by the signal that stopped it.
+int player(int argc, char** argv) {
   const closedstreams closed = plugclosedstandardstreams();
   playeroptions o;
   std::string error;
@@ -219,6 +235,7 @@ int main(int argc, char** argv) {
   bool live = o.console || (!o.script && isatty(STDIN_FILENO));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
+  catchstopsignals();  // the console catches them itself while it runs
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
@@ -235,6 +252,7 @@ int main(int argc, char** argv) {
   if (!catalogue(o, s, error)) return complain(error, cannotrun);
   outputs files;
   if (!files.open(o, error)) return complain(error, cannotrun);
+  tellcrashes(crashnote(files));
 
   // The trace and the record listen behind the holdback, where the console keeps its frames
   // until it knows the command they belong to; the rest listens directly.
@@ -252,6 +270,10 @@ int main(int argc, char** argv) {
     recorder = std::make_unique<scriptrecord>(files.record.stream(), replayoptions(o));
     kept.add(*recorder);
   }
+  flusher keptout, watchedout;  // each after the observers whose streams it writes out
+  if (trace) keptout.add(tracetostdout ? std::cout : files.trace.stream());
+  if (recorder) keptout.add(files.record.stream());
+  kept.add(keptout);
   std::unique_ptr<account> told;
   if (!tracetostdout && !live) {
     told = std::make_unique<account>(std::cout);
@@ -264,6 +286,8 @@ int main(int argc, char** argv) {
   if (o.record) setup.record = *o.record;
   console operatorconsole(held, shown, setup);
   if (live) watch.add(operatorconsole);
+  watchedout.add(std::cout);
+  watch.add(watchedout);
 
   session run(watch);
   int status = done;
@@ -276,7 +300,9 @@ int main(int argc, char** argv) {
     status = play(run, script, scriptsource);
     firstline = script.linenumber() + 1;
   }
-  if (status == done && live) {
+  if (stopsignal()) {
+    // Stopped: no console and no more frames; the files are written as they stand.
+  } else if (status == done && live) {
     if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
   } else if (status == done && !run.frames(o.frames)) {
     status = complain(
@@ -288,11 +314,24 @@ int main(int argc, char** argv) {
   run.finish();
   if (!files.commit(o) && status == done) status = cannotrun;
   if (!flushstandardoutput() && status == done) status = cannotrun;
-  // A signal ended the console: the terminal is back and the files are written; now end
-  // as the signal would have.
-  if (int signal = operatorconsole.caughtsignal()) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-  }
+  // A signal stopped the run or ended the console: the terminal is back and the files are
+  // written; now end as the signal would have.
+  if (int signal = stopsignal() ? stopsignal() : operatorconsole.caughtsignal())
+    endbysignal(signal);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // An allocation that fails anywhere (the plug-ins' entries leave theirs uncaught) ends the
+  // run here; the files being written are dropped, and those that stood stay as they were.
+  try {
+    return player(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return complain("out of memory: the run stopped, and no file it was writing was kept",
+                    cannotrun);
+  } catch (const std::exception& e) {
+    return complain(std::string("the run stopped: ") + e.what(), cannotrun);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/run/signals.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -99,7 +100,7 @@ void session::frame() {
 
 bool session::frames(long long count) {
   if (!std::isfinite(clockbase + static_cast<double>(stepsfrombase + count) * step)) return false;
-  for (long long i = 0; i < count; ++i) frame();
+  for (long long i = 0; i < count && !stopsignal(); ++i) frame();
   return true;
 }
 

@@ -35,8 +35,8 @@ class session {
   // is not registered, a clock that would not be finite), error says why.
   bool perform(const command& c, int line, std::string& error);
   // count frames: the clock moves on by one step, the simulation runs up to it, then the
-  // main scene's _restore and _render. False, running none, when the clock of the last would
-  // not be finite.
+  // main scene's _restore and _render; a stop signal ends the run of frames early. False,
+  // running none, when the clock of the last would not be finite.
   bool frames(long long count);
   // Deletes every scene (host::reset), then unloads the plug-ins.
   void finish();

@@ -26,6 +26,7 @@ struct badinput {
   // end of either is a file made for the command line.
   std::string input = "</dev/null";
   std::string output = "";
+  std::string before = "";  // shell commands before the player's, such as a ulimit
 };
 
 void PrintTo(const badinput& b, std::ostream* out) {
@@ -78,6 +79,9 @@ class badinputs : public ::testing::TestWithParam<badinput> {};
 
 TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   const badinput& b = GetParam();
+#ifdef QEM_SANITIZED
+  if (!b.before.empty()) GTEST_SKIP() << "the sanitizers' shadow memory needs the address space";
+#endif
   casefiles files(b.script);
   std::vector<std::string> args;
   std::map<std::string, std::string> given;  // every regular file named -> its text
@@ -85,7 +89,8 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
     args.push_back(files.expand(arg));
     if (std::filesystem::is_regular_file(args.back())) given[args.back()] = readfile(args.back());
   }
-  playerrun run = runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output));
+  playerrun run =
+      runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output), b.before);
   EXPECT_EQ(run.status, b.status) << run.err;
   if (b.status == 0) {
     EXPECT_TRUE(has(run.out, b.message)) << run.out;
@@ -219,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "iopt exec 2147483647\nload\nframe\ndump\n",
                  0,
                  "exec=\"2147483647\""},
+        badinput{"outofmemory",
+                 {"--trace", "@trace.jsonl=old\n", "--catalog", "@sets.txt=" + slidesets(19),
+                  "/dev/null"},
+                 "",
+                 1,
+                 "qem-player: out of memory: the run stopped, and no file it was writing was kept",
+                 "</dev/null",
+                 "",
+                 "ulimit -v 20000;"},
         // What the player writes.
         badinput{"recordisscript",
                  {"--record", "@@script", "@script"},

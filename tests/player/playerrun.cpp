@@ -1,7 +1,10 @@
 #include "playerrun.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -50,8 +53,8 @@ playerrun runplayer(const std::vector<std::string>& args, const std::string& scr
 }
 
 playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
-                        const std::string& output) {
-  std::string line = quotedarg(QEM_PLAYER);
+                        const std::string& output, const std::string& before) {
+  std::string line = before + quotedarg(QEM_PLAYER);
   for (const std::string& a : args) line += quotedarg(a);
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
   line += ' ';
@@ -104,4 +107,31 @@ std::string slidesets(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
+}
+
+startedplayer startplayer(const std::vector<std::string>& args) {
+  startedplayer started;
+  started.outpath = tempfile("out.txt", "");
+  started.errpath = tempfile("err.txt", "");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, started.outpath.c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&files, 2, started.errpath.c_str(), O_WRONLY | O_TRUNC, 0);
+  std::vector<std::string> words{QEM_PLAYER};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, QEM_PLAYER, &files, nullptr, argv.data(), environ) == 0) started.pid = pid;
+  posix_spawn_file_actions_destroy(&files);
+  return started;
+}
+
+int startedplayer::wait() {
+  int status = -1;
+  if (pid > 0) waitpid(pid, &status, 0);
+  pid = -1;
+  return status;
 }

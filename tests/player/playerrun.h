@@ -19,15 +19,26 @@ struct playerrun {
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
 
 // Runs qem-player with args, its standard input and output as the shell words input and
-// output give them ("<&-", "</dev/full", ">/dev/full"; output empty: kept in out).
+// output give them ("<&-", "</tmp", ">/dev/full"; output empty: kept in out), after the
+// shell commands before (such as "ulimit -v 20000;").
 playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
-                        const std::string& output);
+                        const std::string& output, const std::string& before = "");
 
 // The whole of a file ("" when it cannot be read).
 std::string readfile(const std::string& path);
 
 // Writes text to a fresh file in the test's temporary folder and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
+
+// A qem-player started with args and left running, its standard input /dev/null and its
+// standard output and error in files.
+struct startedplayer {
+  int pid = -1;
+  std::string outpath, errpath;
+  // Waits for it to end; returns its wait status (WIFSIGNALED and the like read it).
+  int wait();
+};
+startedplayer startplayer(const std::vector<std::string>& args);
 
 // A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
 std::string slidesets(int count);
