@@ -25,6 +25,7 @@
 #include "player/observers/picture.h"
 #include "player/observers/recorder.h"
 #include "player/observers/svg.h"
+#include "player/observers/text.h"
 #include "player/observers/trace.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
@@ -39,8 +40,10 @@ constexpr int done = 0;
 constexpr int cannotrun = 1;  // a plug-in, an entry, a scene, the catalogue, a file
 constexpr int badinput = 2;   // an option or a script line
 
+// Tells what is wrong on the standard error stream; bytes from a script, a file or the command
+// line that do not print are shown \xHH, so that none reaches the terminal raw.
 int complain(const std::string& what, int status) {
-  std::cerr << "qem-player: " << what << '\n';
+  std::cerr << "qem-player: " << printablelines(what) << '\n';
   return status;
 }
 

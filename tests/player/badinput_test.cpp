@@ -2,6 +2,7 @@
 // that no file it was given changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,6 +36,14 @@ void PrintTo(const badinput& b, std::ostream* out) {
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// Whether text holds a control byte other than the newline, which a terminal would act on.
+bool hascontrol(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\n') || byte == 0x7f;
+  });
 }
 
 // The files of one case, made as its words name them.
@@ -99,6 +108,8 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
     EXPECT_TRUE(has(run.err, b.message)) << run.err;
   }
   for (const auto& [path, text] : given) EXPECT_EQ(readfile(path), text) << path;
+  EXPECT_FALSE(hascontrol(run.out)) << run.out;
+  EXPECT_FALSE(hascontrol(run.err)) << run.err;
 }
 
 const std::string folder = ::testing::TempDir();
@@ -203,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "frame\n",
                  0,
                  "> frame    [line 1]"},
+        badinput{"controlbytesinacommand",
+                 {"@script"},
+                 "key \x1b[2J\x7f\n",
+                 0,
+                 "> key \\x1b[2J\\x7f    [line 1]"},
+        badinput{"controlbytesinamessage",
+                 {"@script"},
+                 "frame\nscene \x1b[31mred\n",
+                 1,
+                 "script.play:2: no scene is registered as '\\x1b[31mred'"},
+        badinput{
+            "controlbytesinanoption", {"--\x1b[2J", "red"}, "", 2, "unknown option '--\\x1b[2J'"},
         badinput{"scriptscene",
                  {"@script"},
                  "frame\nscene nowhere\n",

@@ -250,6 +250,22 @@ TEST(player, tellsafewhundredframesinafewlines) {
   EXPECT_LT(run.lines().size(), 60u) << run.out;
 }
 
+TEST(player, tellsthetexturesboundbylabelandnoneasnone) {
+  const struct {
+    std::vector<std::string> args;
+    const char* told;
+  } rows[] = {
+      {{"--scene", "scene/x"}, "  textures active\n"},
+      {{"--scene", "qem/trio"}, "  textures none\n"},                          // binds none
+      {{"--scene", "dossier/try", "--catalog", "none"}, "  textures none\n"},  // binds null
+  };
+  for (const auto& row : rows) {
+    playerrun run = runplayer(row.args, "frame\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, row.told)) << run.out;
+  }
+}
+
 TEST(player, listseveryoptionandcommandinitshelp) {
   playerrun run = runplayer({"--help"});
   EXPECT_EQ(run.status, 0);
