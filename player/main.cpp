@@ -23,6 +23,7 @@
 #include "player/observers/flusher.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
+#include "player/observers/progress.h"
 #include "player/observers/recorder.h"
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
@@ -77,23 +78,27 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
   return true;
 }
 
-// Plays the script read from source, up to its end or a stop signal; returns the exit status.
-int play(session& run, scriptreader& script, const filesource& source) {
+// Plays the script read from source, up to its end or a stop signal; returns the exit status,
+// and failure the message of a failure.
+int play(session& run, scriptreader& script, const filesource& source, std::string& failure) {
   command c;
   std::string error;
   while (!stopsignal() && script.next(c, error)) {
-    if (!run.perform(c, script.linenumber(), error))
-      return complain(script.name() + ":" + std::to_string(script.linenumber()) + ": " + error,
-                      cannotrun);
+    if (!run.perform(c, script.linenumber(), error)) {
+      failure = script.name() + ":" + std::to_string(script.linenumber()) + ": " + error;
+      return cannotrun;
+    }
   }
   if (stopsignal()) return done;  // a read the signal broke off is no read error
   switch (script.failed()) {
     case scriptreader::fault::none:
-      break;
+      return done;
     case scriptreader::fault::badline:
-      return complain(error, badinput);
+      failure = error;
+      return badinput;
     case scriptreader::fault::unreadable:
-      return complain(error + ": " + source.error(), cannotrun);
+      failure = error + ": " + source.error();
+      return cannotrun;
   }
   return done;
 }
@@ -109,9 +114,9 @@ bool consolepossible(const playeroptions& o, std::string& error) {
         "the console runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
   else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    error =
-        "the console needs a terminal on standard input and standard output; give a "
-        "SCRIPT (a file, or - for standard input) to run without one";
+    error = std::string("the console needs a terminal on standard input and standard output; ") +
+            (o.script ? "leave out --console to play the SCRIPT without one"
+                      : "give a SCRIPT (a file, or - for standard input) to run without one");
   return error.empty();
 }
 
@@ -277,6 +282,13 @@ int player(int argc, char** argv) {
   if (trace) keptout.add(tracetostdout ? std::cout : files.trace.stream());
   if (recorder) keptout.add(files.record.stream());
   kept.add(keptout);
+  // A scripted run on a terminal tells how it goes on the standard error stream; the line is
+  // erased before the account writes.
+  std::unique_ptr<progressline> progress;
+  if (!live && standarderrorisaterminal()) {
+    progress = std::make_unique<progressline>(std::cerr);
+    watch.add(progress->erasing());
+  }
   std::unique_ptr<account> told;
   if (!tracetostdout && !live) {
     told = std::make_unique<account>(std::cout);
@@ -291,28 +303,31 @@ int player(int argc, char** argv) {
   if (live) watch.add(operatorconsole);
   watchedout.add(std::cout);
   watch.add(watchedout);
+  if (progress) watch.add(*progress);
 
   session run(watch);
   int status = done;
   int firstline = 1;
-  if (!run.start(s, error)) {
-    status = complain(error, cannotrun);
+  std::string failure;  // told when the account and the progress line are done
+  if (!run.start(s, failure)) {
+    status = cannotrun;
   } else if (o.script) {
     std::istream in(&scriptsource);
     scriptreader script(in, *o.script == "-" ? "standard input" : *o.script);
-    status = play(run, script, scriptsource);
+    status = play(run, script, scriptsource, failure);
     firstline = script.linenumber() + 1;
   }
   if (stopsignal()) {
     // Stopped: no console and no more frames; the files are written as they stand.
   } else if (status == done && live) {
-    if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
+    if (!operatorconsole.run(run, firstline, failure)) status = cannotrun;
   } else if (status == done && !run.frames(o.frames)) {
-    status = complain(
-        "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time",
-        cannotrun);
+    failure =
+        "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
+    status = cannotrun;
   }
   watch.finish();
+  if (!failure.empty()) complain(failure, status);
   if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
   run.finish();
   if (!files.commit(o) && status == done) status = cannotrun;

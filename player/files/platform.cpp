@@ -40,6 +40,10 @@ bool createnewfile(const std::string& path, bool& alreadythere, std::string& err
   return true;
 }
 
+bool standarderrorisaterminal() {
+  return isatty(STDERR_FILENO) != 0;
+}
+
 long processnumber() {
   return static_cast<long>(getpid());
 }

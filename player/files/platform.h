@@ -17,6 +17,9 @@ closedstreams plugclosedstandardstreams();
 // allows); false with error when it cannot, alreadythere telling whether something was.
 bool createnewfile(const std::string& path, bool& alreadythere, std::string& error);
 
+// Whether the standard error stream is a terminal.
+bool standarderrorisaterminal();
+
 // The process's number, to name its files apart from another run's.
 long processnumber();
 

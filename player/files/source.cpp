@@ -30,7 +30,14 @@ bool filesource::open(const std::string& path) {
 
 filesource::int_type filesource::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  size_t got = std::fread(buffer, 1, sizeof buffer, file);
+  // Up to the end of a line, so that a script on a pipe or a terminal runs each line as it
+  // comes instead of waiting for a buffer to fill.
+  size_t got = 0;
+  int c = 0;
+  while (got < sizeof buffer && (c = std::getc(file)) != EOF) {
+    buffer[got++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
   if (got == 0 && std::ferror(file)) {
     failure = std::strerror(errno);
     throw std::runtime_error(failure);

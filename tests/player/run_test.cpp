@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -264,6 +265,23 @@ TEST(player, tellsthetexturesboundbylabelandnoneasnone) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(has(run.out, row.told)) << run.out;
   }
+}
+
+// What the standard error stream of a run on a terminal (a pseudo-terminal that script(1)
+// keeps in a log) shows; the script comes on standard input from a shell command.
+std::string terminalerrors(const std::string& feed) {
+  const std::string log = tempfile("terminal.log", ""), out = tempfile("out.txt", "");
+  const std::string inner = "(" + feed + ") | '" + QEM_PLAYER + "' - > '" + out + "'";
+  const std::string line = "script -qec \"" + inner + "\" '" + log + "' > /dev/null";
+  EXPECT_EQ(std::system(line.c_str()), 0) << line;
+  return readfile(log);
+}
+
+TEST(player, tellshowalongrungoesonaterminalanderasesthelineafter) {
+  // Waiting on its script for more than a second, the run then tells its line and frame.
+  std::string shown = terminalerrors("echo frame; sleep 1.5; echo frame 2");
+  EXPECT_TRUE(has(shown, "qem-player: line 2, frame 2 (clock 0.033)\r\x1b[K")) << shown;
+  EXPECT_FALSE(has(terminalerrors("echo frame 2"), "qem-player: line")) << "a short run is quiet";
 }
 
 TEST(player, listseveryoptionandcommandinitshelp) {
