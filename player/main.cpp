@@ -298,7 +298,10 @@ int player(int argc, char** argv) {
   if (o.snapshot || live) watch.add(shown);
   consolesetup setup;
   setup.step = o.step;
-  if (o.record) setup.record = *o.record;
+  if (o.record) {
+    setup.record = *o.record;
+    setup.recordout = &files.record.stream();
+  }
   console operatorconsole(held, shown, setup);
   if (live) watch.add(operatorconsole);
   watchedout.add(std::cout);

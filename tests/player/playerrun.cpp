@@ -135,3 +135,13 @@ int startedplayer::wait() {
   pid = -1;
   return status;
 }
+
+std::string onterminal(const std::string& command, const std::string& keys) {
+  const std::string log = tempfile("terminal.log", "");
+  std::string line = "(" + keys + ") | TERM=xterm script -qec ";
+  line += quotedarg(command);
+  line += quotedarg(log);
+  line += " >/dev/null";
+  [[maybe_unused]] int ended = std::system(line.c_str());
+  return readfile(log);
+}

@@ -40,6 +40,11 @@ struct startedplayer {
 };
 startedplayer startplayer(const std::vector<std::string>& args);
 
+// Runs the shell command on a pseudo-terminal of its own (script(1), TERM=xterm), with what
+// the shell commands keys write (such as "sleep 1; printf n") typed into it; returns all that
+// the terminal was sent.
+std::string onterminal(const std::string& command, const std::string& keys = "true");
+
 // A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
 std::string slidesets(int count);
 

@@ -267,14 +267,11 @@ TEST(player, tellsthetexturesboundbylabelandnoneasnone) {
   }
 }
 
-// What the standard error stream of a run on a terminal (a pseudo-terminal that script(1)
-// keeps in a log) shows; the script comes on standard input from a shell command.
+// What the standard error stream of a run on a terminal shows, the script coming on standard
+// input from the shell commands feed.
 std::string terminalerrors(const std::string& feed) {
-  const std::string log = tempfile("terminal.log", ""), out = tempfile("out.txt", "");
-  const std::string inner = "(" + feed + ") | '" + QEM_PLAYER + "' - > '" + out + "'";
-  const std::string line = "script -qec \"" + inner + "\" '" + log + "' > /dev/null";
-  EXPECT_EQ(std::system(line.c_str()), 0) << line;
-  return readfile(log);
+  const std::string out = tempfile("out.txt", "");
+  return onterminal("(" + feed + ") | '" + QEM_PLAYER + "' - > '" + out + "'");
 }
 
 TEST(player, tellshowalongrungoesonaterminalanderasesthelineafter) {
