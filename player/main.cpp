@@ -1,23 +1,23 @@
-// qem-player: the headless host. Reads the command line, sets up the trace, the account, the
-// record and the picture, starts the session, plays the script and then the extra frames or
-// the console, writes the snapshot and ends the session.
+// qem-player: the headless host. Reads the command line, refuses an output that is one of its
+// inputs, opens its files, sets up the trace, the account, the record and the picture, starts
+// the session, plays the script and then the extra frames or the console, writes the
+// snapshot, ends the session and puts the files in place; a stop signal ends it between two
+// steps, and then the player ends with the signal.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include "player/console/console.h"
 #include "player/console/holdback.h"
-#include "player/files/output.h"
 #include "player/files/platform.h"
+#include "player/files/runfiles.h"
 #include "player/files/source.h"
 #include "player/observers/account.h"
 #include "player/observers/flusher.h"
@@ -130,93 +130,6 @@ std::string replayoptions(const playeroptions& o) {
   return options;
 }
 
-// A file the run reads or writes: what it is to the run, and its name.
-struct namedfile {
-  std::string what;
-  std::string path;
-};
-
-// Whether writing one of the two would destroy the other: they are the same file, and not a
-// device or a pipe (such as /dev/null), which may be read and written at once.
-bool clash(const namedfile& a, const namedfile& b) {
-  auto device = [](const std::string& path) {
-    return std::filesystem::exists(path) && !regularfile(path);
-  };
-  return samefile(a.path, b.path) && !device(a.path) && !device(b.path);
-}
-
-// Refuses an output that is the same file as an input or as another output, before anything
-// is written; error names both.
-bool distinctfiles(const playeroptions& o, const std::string& plugins, std::string& error) {
-  std::vector<namedfile> inputs, outputs;
-  if (o.script)
-    inputs.push_back(*o.script == "-" ? namedfile{"standard input", standardinputpath}
-                                      : namedfile{"the script " + *o.script, *o.script});
-  if (o.catalog && *o.catalog != "none")
-    inputs.push_back({"the catalogue " + *o.catalog, *o.catalog});
-  for (const std::string& module : pluginfiles(plugins))
-    inputs.push_back({"the plug-in " + module, module});
-  if (regularfile(standardoutputpath)) outputs.push_back({"standard output", standardoutputpath});
-  if (o.trace && *o.trace != "-") outputs.push_back({"the trace " + *o.trace, *o.trace});
-  if (o.record) outputs.push_back({"the record " + *o.record, *o.record});
-  if (o.snapshot) outputs.push_back({"the snapshot " + *o.snapshot, *o.snapshot});
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    std::vector<namedfile> others(inputs);
-    others.insert(others.end(), outputs.begin(), outputs.begin() + static_cast<long>(i));
-    for (const namedfile& other : others)
-      if (clash(outputs[i], other)) {
-        error = outputs[i].what + " is the same file as " + other.what + "; nothing was written";
-        return false;
-      }
-  }
-  return true;
-}
-
-// The files the run writes, each opened at once (so that a missing folder is told before the
-// run) and put in place when the run is over.
-struct outputs {
-  outputfile trace, record, snapshot;
-
-  // Opens the files that o names; false, with error, at the first that cannot be written.
-  bool open(const playeroptions& o, std::string& error) {
-    auto start = [&](outputfile& file, const std::optional<std::string>& path, const char* what) {
-      if (!path || file.open(*path, error)) return true;
-      error = std::string("cannot write the ") + what + " " + *path + ": " + error;
-      return false;
-    };
-    return start(trace, o.trace && *o.trace != "-" ? o.trace : std::nullopt, "trace") &&
-           start(record, o.record, "record") && start(snapshot, o.snapshot, "snapshot");
-  }
-
-  // Puts each file in place, telling each that could not be written; false if one could not.
-  bool commit(const playeroptions& o) {
-    bool all = true;
-    auto finish = [&](outputfile& file, const std::optional<std::string>& path, const char* what) {
-      std::string why;
-      if (!path || file.commit(why)) return;
-      complain(std::string("cannot write the ") + what + " " + *path + ": " + why, cannotrun);
-      all = false;
-    };
-    finish(trace, o.trace && *o.trace != "-" ? o.trace : std::nullopt, "trace");
-    finish(record, o.record, "record");
-    finish(snapshot, o.snapshot, "snapshot");
-    return all;
-  }
-};
-
-// What a crash leaves of the files being written, for the crash's message.
-std::string crashnote(const outputs& files) {
-  std::string note;
-  auto kept = [&](const outputfile& file, const char* what) {
-    if (file.partial().empty()) return;
-    note +=
-        (note.empty() ? "" : "; ") + std::string("the ") + what + " so far is in " + file.partial();
-  };
-  kept(files.trace, "trace");
-  kept(files.record, "record");
-  return note.empty() ? "nothing was being written" : note;
-}
-
 // Writes out what standard output holds; false, telling why, when it cannot be written.
 bool flushstandardoutput() {
   errno = 0;
@@ -260,7 +173,7 @@ int player(int argc, char** argv) {
   if (!catalogue(o, s, error)) return complain(error, cannotrun);
   outputs files;
   if (!files.open(o, error)) return complain(error, cannotrun);
-  tellcrashes(crashnote(files));
+  tellcrashes(files.crashnote());
 
   // The trace and the record listen behind the holdback, where the console keeps its frames
   // until it knows the command they belong to; the rest listens directly.
@@ -333,7 +246,9 @@ int player(int argc, char** argv) {
   if (!failure.empty()) complain(failure, status);
   if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
   run.finish();
-  if (!files.commit(o) && status == done) status = cannotrun;
+  std::vector<std::string> failures;
+  if (!files.commit(o, failures) && status == done) status = cannotrun;
+  for (const std::string& f : failures) complain(f, cannotrun);
   if (!flushstandardoutput() && status == done) status = cannotrun;
   // A signal stopped the run or ended the console: the terminal is back and the files are
   // written; now end as the signal would have.

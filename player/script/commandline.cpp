@@ -140,6 +140,9 @@ std::string usage() {
          "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file, the terminal); 2 a bad option, an unreadable\n"
-         "script line, or a console without a terminal or with options it cannot take.\n";
+         "a scene, the catalogue, a file, standard input or output, the clock, memory, the\n"
+         "terminal); 2 a bad option, an output that is the same file as an input or\n"
+         "another output, an unreadable script line, or a console without a terminal or\n"
+         "with options it cannot take. A signal (SIGINT, SIGTERM, SIGHUP) ends the run\n"
+         "with every file written, and then the player with the signal.\n";
 }
