@@ -1,7 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak clean
+.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows package \
+	package-windows clean
 
 all: build
 
@@ -20,6 +21,27 @@ run: setup
 
 test: build
 	ctest --preset release
+
+# The Windows build (mingw-w64, into build-windows/): lumo.dll, qem.dll, the two plug-in DLLs
+# and qem-player.exe. Installs the cross compiler, wine and Xvfb first when they are missing.
+windows:
+	@tools/setup-deps --windows
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The whole test suite of the Windows build under wine (tools/test-windows), beside the
+# Linux player, whose traces the Windows player's must equal.
+test-windows: windows build
+	tools/test-windows
+
+# What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
+# puts under bin/, lib/ and share/qem/), and for Windows
+# build-windows/package/qem-plugins-VERSION-windows-x64.zip.
+package: build
+	cd build && cpack
+
+package-windows: windows
+	cd build-windows && cpack
 
 # The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup
@@ -61,4 +83,4 @@ soak: setup
 	build-fuzz/bin/qem-soak
 
 clean:
-	rm -rf build build-asan build-clang build-fuzz
+	rm -rf build build-asan build-clang build-fuzz build-windows

@@ -14,9 +14,10 @@
 #include <new>
 #include <vector>
 
+#include "platform/signals.h"
+#include "platform/streams.h"
 #include "player/console/console.h"
 #include "player/console/holdback.h"
-#include "player/files/platform.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
 #include "player/observers/account.h"
@@ -30,9 +31,9 @@
 #include "player/observers/trace.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
-#include "player/run/signals.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
+#include "qem/host.h"
 
 namespace {
 
@@ -113,10 +114,12 @@ bool consolepossible(const playeroptions& o, std::string& error) {
     error =
         "the console runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
-  else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    error = std::string("the console needs a terminal on standard input and standard output; ") +
-            (o.script ? "leave out --console to play the SCRIPT without one"
-                      : "give a SCRIPT (a file, or - for standard input) to run without one");
+  else if (!console::built || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    error = std::string(console::built
+                            ? "the console needs a terminal on standard input and standard output"
+                            : "the console needs a terminal, and this build has no console") +
+            (o.script ? "; leave out --console to play the SCRIPT"
+                      : "; give a SCRIPT (a file, or - for standard input)");
   return error.empty();
 }
 
@@ -144,6 +147,7 @@ bool flushstandardoutput() {
 // The whole run; returns the exit status, or ends by the signal that stopped it.
 int player(int argc, char** argv) {
   const closedstreams closed = plugclosedstandardstreams();
+  binarystdio();  // the same bytes on every platform
   playeroptions o;
   std::string error;
   if (!readcommandline(argc, argv, o, error))
@@ -151,9 +155,12 @@ int player(int argc, char** argv) {
   if (closed.output) return complain("cannot write standard output: it is closed", cannotrun);
   if (o.help) {
     std::cout << usage();
+    if (!console::built)
+      std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
+                   "SCRIPT.\n";
     return flushstandardoutput() ? done : cannotrun;
   }
-  bool live = o.console || (!o.script && isatty(STDIN_FILENO));
+  bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   catchstopsignals();  // the console catches them itself while it runs
@@ -174,6 +181,11 @@ int player(int argc, char** argv) {
   outputs files;
   if (!files.open(o, error)) return complain(error, cannotrun);
   tellcrashes(files.crashnote());
+
+  // Without a display there is no Direct3D device on Windows: the run goes on all the same
+  // and records the same.
+  if (const char* why = host::opendevice())
+    std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
 
   // The trace and the record listen behind the holdback, where the console keeps its frames
   // until it knows the command they belong to; the rest listens directly.

@@ -81,6 +81,8 @@ class terminal {
 
 }  // namespace
 
+const bool console::built = true;
+
 int console::caughtsignal() const {
   return caught;
 }

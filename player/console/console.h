@@ -38,6 +38,10 @@ class console : public observer {
   void take(const record& r) override;
   void event(const eventreport& e) override;
 
+  // Whether this build has the console. The Windows build has none (no ncurses, no
+  // terminal): there console/absent.cpp stands in, and run refuses.
+  static const bool built;
+
   // Opens the terminal and runs until the operator quits or a signal (SIGINT, SIGTERM,
   // SIGHUP) comes; the terminal is restored on every way out. False, with error, when the
   // terminal cannot be opened or the run failed.

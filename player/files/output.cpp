@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "player/files/platform.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 

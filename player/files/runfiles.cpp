@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "player/files/platform.h"
+#include "platform/streams.h"
 #include "player/run/session.h"
 
 namespace {
@@ -32,14 +32,15 @@ std::optional<std::string> tracefile(const playeroptions& o) {
 
 bool distinctfiles(const playeroptions& o, const std::string& plugins, std::string& error) {
   std::vector<namedfile> inputs, outputs;
-  if (o.script)
-    inputs.push_back(*o.script == "-" ? namedfile{"standard input", standardinputpath}
-                                      : namedfile{"the script " + *o.script, *o.script});
+  if (o.script && *o.script != "-") inputs.push_back({"the script " + *o.script, *o.script});
+  if (o.script && *o.script == "-" && standardinputpath())
+    inputs.push_back({"standard input", standardinputpath()});
   if (o.catalog && *o.catalog != "none")
     inputs.push_back({"the catalogue " + *o.catalog, *o.catalog});
   for (const std::string& module : pluginfiles(plugins))
     inputs.push_back({"the plug-in " + module, module});
-  if (regularfile(standardoutputpath)) outputs.push_back({"standard output", standardoutputpath});
+  if (standardoutputpath() && regularfile(standardoutputpath()))
+    outputs.push_back({"standard output", standardoutputpath()});
   if (auto trace = tracefile(o)) outputs.push_back({"the trace " + *trace, *trace});
   if (o.record) outputs.push_back({"the record " + *o.record, *o.record});
   if (o.snapshot) outputs.push_back({"the snapshot " + *o.snapshot, *o.snapshot});

@@ -26,6 +26,8 @@ void picture::restart(int n, double clock) {
   view.frame = n;
   view.clock = clock;
   fresh = false;
+  open.clear();
+  stage0.reset();
 }
 
 void picture::begin(const command&, int) {
@@ -48,15 +50,42 @@ void picture::take(const record& r) {
       break;
     case recordop::texture:
       view.textures.push_back({r.x, label(r.text)});
+      if (r.x == 0) stage0 = label(r.text);
       break;
-    case recordop::draw: {
-      drawnscene s{text(r.scene), label(r.fx), label(r.tx)};
-      if (r.translation) std::copy(r.translation, r.translation + 3, s.translation);
-      if (r.scale) std::copy(r.scale, r.scale + 3, s.scale);
-      view.scenes.push_back(std::move(s));
+    case recordop::draw:
+      drawn(r);
       break;
-    }
     default:
       break;  // begin and end: the picture needs no brackets, only the fresh start
   }
+}
+
+void picture::drawn(const record& r) {
+  drawnscene s{text(r.scene), label(r.fx), label(r.tx)};
+  if (r.translation) std::copy(r.translation, r.translation + 3, s.translation);
+  if (r.scale) std::copy(r.scale, r.scale + 3, s.scale);
+  if (r.rotation) std::copy(r.rotation, r.rotation + 4, s.rotation);
+  s.depth = r.depth;
+  s.kind = r.kind;
+  s.mesh = text(r.name);
+  s.src = label(r.text);
+  s.factor = r.factor;
+  s.alpha = r.alpha;
+  s.red = r.red;
+  s.green = r.green;
+  s.blue = r.blue;
+  s.slide = r.slide;
+  s.bound = stage0;
+  // The scene it stands in: the one being drawn a level up (the last one, should the records
+  // skip a level).
+  const size_t depth = static_cast<size_t>(std::max(r.depth, 0));
+  if (open.size() > depth) open.resize(depth);
+  if (!open.empty()) s.parent = open.back();
+  const standing* parent = s.parent < 0 ? nullptr : &view.scenes[s.parent].stands;
+  s.stands = standin(parent,
+                     {s.translation, s.scale, s.rotation, r.fx, r.text, r.tx, r.factor, r.alpha,
+                      r.red, r.green, r.blue},
+                     stage0);
+  open.push_back(static_cast<int>(view.scenes.size()));
+  view.scenes.push_back(std::move(s));
 }

@@ -1,15 +1,22 @@
 // The snapshot: the picture of a frame as an SVG image of 1024 by 768 pixels, the frame's
-// own size.
+// own size, a sketch of what the drawn frame shows, placed by the same rules.
 //
-// - Text lines stand at their x and y (the top of the line; the baseline one font size
-//   lower), in their colour, at the size of their text scene: small 16, plain 24, large 36,
-//   and 20 for a line drawn on a scene of its own.
-// - Captions are centred at the top, one under the other.
-// - Each scene drawn is an outlined square with its label, effect and texture option,
-//   placed by its own translation and scale (not its parent's): the frame's centre is the
-//   origin, y points up, one unit is 128 pixels (so x runs from -4 to 4 and y from -3 to 3),
-//   and a scene of scale 1 covers -1 to 1, a square of 256 pixels. Depth and rotation are
-//   left out.
+// - Each scene that has a shape of its own is the outlined rectangle that it covers on the
+//   picture: a mesh the box of its shape (host/draw/shapes.h), a panel of the host's content
+//   or an image its unit box (-1 to 1 on each axis), where its frame puts it. Its frame is
+//   its placement nested in the placements of the scenes it is drawn inside, projected as
+//   the drawn frame projects it (host/draw/projection.h: the centre is the origin, y points
+//   up, 128 pixels a unit, no perspective), so that a panel of scale 1 standing alone covers
+//   a square of 256 pixels in the middle and a turned scene the bounds of its turned box. It
+//   is labelled with its label, the effect and texture it is drawn with and its slide number
+//   (when not 0), in the colour of its look (host/draw/looks.h) and tint; a wireframe look is
+//   dashed. Labels of rectangles at the same place stand one under another. Scenes that only
+//   compose others (the plug-ins' own, shaders) have no rectangle.
+// - Text lines stand at their x and y (the top of the line), in their colour, in the
+//   monospaced font of their text scene (host/draw/textlayout.h): small 16, plain 24, large
+//   36, and 20 for a line drawn on a scene of its own; the baseline stands the font's ascent
+//   below the top and each line is as wide as its glyphs.
+// - Captions are centred at the top, one under the other, as the text layout places them.
 // - The textures bound during the frame (stage:label) are listed at the bottom.
 //
 // Texts are 8-bit: each byte is the character of the same number (read as Latin-1, as in
@@ -21,11 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "draw/projection.h"
 #include "player/observers/picture.h"
-
-constexpr int framewidth = 1024;
-constexpr int frameheight = 768;
-constexpr double unitpixels = 128.0;
 
 // The text as XML character data or attribute value.
 std::string xmltext(std::string_view bytes);

@@ -49,7 +49,7 @@ void tracewriter::take(const record& r) {
       break;
     case recordop::draw:
       open(op).member("frame", framenumber).member("scene", r.scene);
-      line.member("fx", r.fx).member("tx", r.tx);
+      line.member("fx", r.fx).member("tx", r.tx).member("depth", r.depth);
       break;
     case recordop::ds:
       open(op).member("name", r.name).member("value", r.value);

@@ -1,20 +1,18 @@
 #include "player/run/modules.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
-#include <system_error>
+
+#include "platform/module.h"
 
 bool plugin::open(const std::string& path, const char* entryname, std::string& error) {
   close();
-  dlerror();
-  handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string why;
+  handle = openmodule(path, why);
   if (!handle) {
-    const char* why = dlerror();
-    error = "cannot load the plug-in " + path + ": " + (why ? why : "unknown error");
+    error = "cannot load the plug-in " + path + ": " + why;
     return false;
   }
-  void* found = dlsym(handle, entryname);
+  void* found = modulesymbol(handle, entryname);
   if (!found) {
     error = "the plug-in " + path + " has no entry " + entryname;
     close();
@@ -25,14 +23,13 @@ bool plugin::open(const std::string& path, const char* entryname, std::string& e
 }
 
 void plugin::close() {
-  if (handle) dlclose(handle);
+  closemodule(handle);
   handle = nullptr;
   entry = nullptr;
 }
 
 std::string defaultpluginfolder() {
-  std::error_code failed;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (failed) return "../lib";
-  return (self.parent_path().parent_path() / "lib").string();
+  std::string self = programfolder();
+  if (self.empty()) return "../lib";
+  return (std::filesystem::path(self).parent_path() / "lib").string();
 }

@@ -1,4 +1,5 @@
-// Loading the plug-ins: dlopen with RTLD_NOW | RTLD_LOCAL, the entry found with dlsym.
+// Loading the plug-ins through the platform's module loader (platform/module.h: dlopen on
+// Linux, LoadLibraryA on Windows), the entry found by its exported name.
 #pragma once
 
 #include <string>

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "player/run/signals.h"
+#include "platform/module.h"
+#include "platform/signals.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -10,15 +11,19 @@
 namespace {
 
 struct moduleentry {
-  const char* file;
+  const char* name;  // the file's name without the platform's ending (.so, .dll)
   const char* entry;
 };
 
 // The plug-ins, in the order they are loaded and entered.
 const moduleentry moduletable[2] = {
-    {"qem-dossier.so", "load_dossier"},
-    {"qem-panorama.so", "load_panorama"},
+    {"qem-dossier", "load_dossier"},
+    {"qem-panorama", "load_panorama"},
 };
+
+std::string modulefile(const moduleentry& m) {
+  return std::string(m.name) + moduleending;
+}
 
 // A command that would move the clock past the largest finite time.
 bool clockfails(std::string& error) {
@@ -30,7 +35,7 @@ bool clockfails(std::string& error) {
 
 std::vector<std::string> pluginfiles(const std::string& folder) {
   std::vector<std::string> files;
-  for (const moduleentry& m : moduletable) files.push_back(folder + "/" + m.file);
+  for (const moduleentry& m : moduletable) files.push_back(folder + "/" + modulefile(m));
   return files;
 }
 
@@ -59,7 +64,7 @@ bool session::start(const startup& s, std::string& error) {
   for (int i = 0; i < 2; ++i)
     if (!modules[i].open(files[i], moduletable[i].entry, error)) return false;
   for (int i = 0; i < 2; ++i) {
-    watch.stage(std::string(moduletable[i].file) + ": " + moduletable[i].entry);
+    watch.stage(modulefile(moduletable[i]) + ": " + moduletable[i].entry);
     modules[i].enter();
   }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/module.h"
 #include "player/script/script.h"
 
 namespace {
@@ -110,7 +111,9 @@ std::string usage() {
              "operator would see, unless the trace goes there or the console runs.\n"
              "\n"
              "Options:\n"
-             "  --plugins DIR        folder of qem-dossier.so and qem-panorama.so\n"
+             "  --plugins DIR        folder of qem-dossier" +
+             std::string(moduleending) + " and qem-panorama" + moduleending +
+             "\n"
              "                       (default: ../lib beside the player)\n"
              "  --catalog FILE|none  the host's content (default: the embedded catalogue;\n"
              "                       none: an empty host)\n"

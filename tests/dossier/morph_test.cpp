@@ -188,7 +188,7 @@ TEST_F(morph, oneframe) {
   ASSERT_FALSE(textures.empty());
   for (const recorded& t : textures) {
     EXPECT_EQ(t.x, 0);
-    EXPECT_EQ(t.text, capture->label);
+    EXPECT_EQ(t.text, host::texturename(capture));
   }
   std::set<std::string> drawn;
   for (const recorded& d : records.of(recordop::draw)) drawn.insert(d.scene);

@@ -79,8 +79,8 @@ TEST(simulation, catchesupaminuteexactlyandajumpwithonefiring) {
   repeater r(s, 2.0);
   s.schedule(&r, 0.0);
   // Up to catchup behind, every firing happens at its own due time.
-  EXPECT_EQ(s.run(simulation::catchup), 31);
-  EXPECT_DOUBLE_EQ(r.times.back(), simulation::catchup);
+  EXPECT_EQ(s.run(simulationcatchup), 31);
+  EXPECT_DOUBLE_EQ(r.times.back(), simulationcatchup);
   // Far behind, the event fires once, from the time run up to, and goes on from there.
   r.times.clear();
   EXPECT_EQ(s.run(1e9), 1);

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/module.h"
 #include "playerrun.h"
+#include "support/process.h"
 
 namespace {
 
@@ -23,9 +25,9 @@ struct badinput {
   int status;
   // A part of the message on the standard error stream (status 0: of standard output).
   std::string message;
-  // How the shell gives standard input and output (output empty: to a file); "@@NAME" at the
-  // end of either is a file made for the command line.
-  std::string input = "</dev/null";
+  // How the shell gives standard input and output (empty: /dev/null, and a file); "@@NAME" at
+  // the end of either is a file made for the command line.
+  std::string input = "";
   std::string output = "";
   std::string before = "";  // shell commands before the player's, such as a ulimit
 };
@@ -84,10 +86,20 @@ class casefiles {
   std::map<std::string, std::string> made;  // name -> path
 };
 
+// Whether the case needs POSIX: a shell for its streams or limits, a device (/dev/zero) or a
+// link. Elsewhere (the Windows build) it is skipped.
+bool needsposix(const badinput& b) {
+  if (!b.input.empty() || !b.output.empty() || !b.before.empty()) return true;
+  return std::any_of(b.args.begin(), b.args.end(), [](const std::string& arg) {
+    return arg.rfind("/dev/", 0) == 0 || arg.rfind("@link:", 0) == 0;
+  });
+}
+
 class badinputs : public ::testing::TestWithParam<badinput> {};
 
 TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   const badinput& b = GetParam();
+  if (needsposix(b) && !hasposixshell()) GTEST_SKIP() << "the case needs POSIX";
 #ifdef QEM_SANITIZED
   if (!b.before.empty()) GTEST_SKIP() << "the sanitizers' shadow memory needs the address space";
 #endif
@@ -113,9 +125,9 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
 }
 
 const std::string folder = ::testing::TempDir();
-const std::string dossiermodule =
-    (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() / "lib" / "qem-dossier.so")
-        .string();
+const std::string dossiermodule = (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
+                                   "lib" / ("qem-dossier" + std::string(moduleending)))
+                                      .string();
 
 INSTANTIATE_TEST_SUITE_P(
     cases, badinputs,
@@ -139,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--console", "@script"},
                  "frame\n",
                  2,
-                 "the console needs a terminal on standard input and standard output; leave out "
-                 "--console to play the SCRIPT without one"},
+                 "; leave out --console to play the SCRIPT\n"},
         badinput{"twoscripts", {"a.play", "b.play"}, "", 2, "only one SCRIPT"},
         badinput{"console", {"--console"}, "", 2, "the console needs a terminal"},
         badinput{"consoletrace",
@@ -158,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot read the script /nonexistent/tour.play"},
         badinput{"scriptfolder", {"@folder"}, "", 1, "it is a folder"},
         badinput{"catalogfolder",
-                 {"--catalog", "@folder", "/dev/null"},
+                 {"--catalog", "@folder"},
                  "",
                  1,
                  "cannot read the catalogue " + folder + ": it is a folder"},
@@ -180,28 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "cannot read the catalogue /dev/zero: it is longer than 1048576 bytes"},
         badinput{"catalogtwice",
-                 {"--catalog", "@twice.txt=scene qem/trio\ntext qem/trio\n", "/dev/null"},
+                 {"--catalog", "@twice.txt=scene qem/trio\ntext qem/trio\n"},
                  "",
                  1,
                  ", line 2: 'qem/trio' is declared twice (first on line 1)"},
         badinput{"catalognul",
-                 {"--catalog", std::string("@nul.txt=scene qem/tr\0io\n", 25), "/dev/null"},
+                 {"--catalog", std::string("@nul.txt=scene qem/tr\0io\n", 25)},
                  "",
                  1,
                  ", line 1: a NUL byte"},
         badinput{"catalogtoomuch",
-                 {"--catalog", "@sets.txt=" + slidesets(2000), "/dev/null"},
+                 {"--catalog", "@sets.txt=" + slidesets(2000)},
                  "",
                  1,
                  ", line 20: the catalogue makes more than 20000 scenes, slides, textures and "
                  "capture sources"},
-        badinput{"modules",
-                 {"--plugins", "/nonexistent/lib", "/dev/null"},
-                 "",
-                 1,
-                 "cannot load the plug-in /nonexistent/lib/qem-dossier.so"},
+        badinput{
+            "modules",
+            {"--plugins", "/nonexistent/lib"},
+            "",
+            1,
+            "cannot load the plug-in /nonexistent/lib/qem-dossier" + std::string(moduleending)},
         badinput{"scene",
-                 {"--scene", "dossier/none", "/dev/null"},
+                 {"--scene", "dossier/none"},
                  "",
                  1,
                  "no scene is registered as 'dossier/none'"},
@@ -293,18 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "standard output is the same file as the script",
                  "</dev/null",
                  ">>@@script"},
-        badinput{"traceisplugin",
-                 {"--trace", dossiermodule, "/dev/null"},
-                 "",
-                 2,
-                 "is the same file as the plug-in"},
+        badinput{
+            "traceisplugin", {"--trace", dossiermodule}, "", 2, "is the same file as the plug-in"},
         badinput{"recordistrace",
-                 {"--trace", "@trace.jsonl=old\n", "--record", "@@trace.jsonl", "/dev/null"},
+                 {"--trace", "@trace.jsonl=old\n", "--record", "@@trace.jsonl"},
                  "",
                  2,
                  "is the same file as the trace"},
         badinput{"tracefolder",
-                 {"--trace", "@folder", "/dev/null"},
+                 {"--trace", "@folder"},
                  "",
                  1,
                  "cannot write the trace " + folder + ": it is a folder"},
@@ -349,12 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "</dev/null",
                  ">/dev/full"},
         badinput{"record",
-                 {"--record", "/nonexistent/r.play", "/dev/null"},
+                 {"--record", "/nonexistent/r.play"},
                  "",
                  1,
                  "cannot write the record /nonexistent/r.play"},
         badinput{"snapshot",
-                 {"--snapshot", "/nonexistent/s.svg", "/dev/null"},
+                 {"--snapshot", "/nonexistent/s.svg"},
                  "",
                  1,
                  "cannot write the snapshot /nonexistent/s.svg"}),

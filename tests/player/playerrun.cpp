@@ -1,31 +1,11 @@
 #include "playerrun.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-// arg in single quotes for the shell, after a blank.
-std::string quotedarg(const std::string& arg) {
-  std::string q = " '";
-  for (char c : arg) {
-    if (c == '\'') {
-      q += "'\\''";
-    } else {
-      q += c;
-    }
-  }
-  return q += "'";
-}
-
-}  // namespace
+#include "support/process.h"
 
 std::string readfile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -49,28 +29,30 @@ std::string tempfile(const std::string& name, const std::string& text) {
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
   std::vector<std::string> all = args;
   if (!script.empty()) all.push_back(tempfile("script.play", script));
-  return runplayerwith(all, "</dev/null", "");
+  return runplayerwith(all, "", "");
 }
 
 playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
                         const std::string& output, const std::string& before) {
-  std::string line = before + quotedarg(QEM_PLAYER);
-  for (const std::string& a : args) line += quotedarg(a);
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
-  line += ' ';
-  line += input;
-  line += ' ';
-  if (output.empty()) {
-    line += '>';
-    line += quotedarg(out);
-  } else {
-    line += output;
-  }
-  line += " 2>";
-  line += quotedarg(err);
-  int waited = std::system(line.c_str());
   playerrun run;
-  run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+  if (input.empty() && output.empty() && before.empty()) {
+    run.status = runprogram(QEM_PLAYER, args, out, err);
+  } else {
+    // Appended word by word: g++ 12 warns falsely on a literal + a temporary string.
+    std::string line = before;
+    line += shellword(QEM_PLAYER);
+    for (const std::string& a : args) (line += ' ') += shellword(a);
+    (line += ' ') += input.empty() ? std::string("</dev/null") : input;
+    line += ' ';
+    if (output.empty()) {
+      (line += '>') += shellword(out);
+    } else {
+      line += output;
+    }
+    (line += " 2>") += shellword(err);
+    run.status = runshell(line);
+  }
   run.out = readfile(out);
   run.err = readfile(err);
   return run;
@@ -107,41 +89,4 @@ std::string slidesets(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
-}
-
-startedplayer startplayer(const std::vector<std::string>& args) {
-  startedplayer started;
-  started.outpath = tempfile("out.txt", "");
-  started.errpath = tempfile("err.txt", "");
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, started.outpath.c_str(), O_WRONLY | O_TRUNC, 0);
-  posix_spawn_file_actions_addopen(&files, 2, started.errpath.c_str(), O_WRONLY | O_TRUNC, 0);
-  std::vector<std::string> words{QEM_PLAYER};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, QEM_PLAYER, &files, nullptr, argv.data(), environ) == 0) started.pid = pid;
-  posix_spawn_file_actions_destroy(&files);
-  return started;
-}
-
-int startedplayer::wait() {
-  int status = -1;
-  if (pid > 0) waitpid(pid, &status, 0);
-  pid = -1;
-  return status;
-}
-
-std::string onterminal(const std::string& command, const std::string& keys) {
-  const std::string log = tempfile("terminal.log", "");
-  std::string line = "(" + keys + ") | TERM=xterm script -qec ";
-  line += quotedarg(command);
-  line += quotedarg(log);
-  line += " >/dev/null";
-  [[maybe_unused]] int ended = std::system(line.c_str());
-  return readfile(log);
 }

@@ -18,9 +18,10 @@ struct playerrun {
 // the last argument.
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
 
-// Runs qem-player with args, its standard input and output as the shell words input and
-// output give them ("<&-", "</tmp", ">/dev/full"; output empty: kept in out), after the
-// shell commands before (such as "ulimit -v 20000;").
+// Runs qem-player with args through a POSIX shell, its standard input and output as the shell
+// words input and output give them ("<&-", "</tmp", ">/dev/full"; empty: /dev/null and a
+// file kept in out), after the shell commands before (such as "ulimit -v 20000;"). With all
+// three empty it needs no shell, as runplayer.
 playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
                         const std::string& output, const std::string& before = "");
 
@@ -29,21 +30,6 @@ std::string readfile(const std::string& path);
 
 // Writes text to a fresh file in the test's temporary folder and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
-
-// A qem-player started with args and left running, its standard input /dev/null and its
-// standard output and error in files.
-struct startedplayer {
-  int pid = -1;
-  std::string outpath, errpath;
-  // Waits for it to end; returns its wait status (WIFSIGNALED and the like read it).
-  int wait();
-};
-startedplayer startplayer(const std::vector<std::string>& args);
-
-// Runs the shell command on a pseudo-terminal of its own (script(1), TERM=xterm), with what
-// the shell commands keys write (such as "sleep 1; printf n") typed into it; returns all that
-// the terminal was sent.
-std::string onterminal(const std::string& command, const std::string& keys = "true");
 
 // A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
 std::string slidesets(int count);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/module.h"
 #include "playerrun.h"
 
 namespace {
@@ -193,17 +194,19 @@ TEST(player, namesthebadlineofacatalogue) {
 }
 
 TEST(player, namesamodulewithoutitsentry) {
-  // A folder whose qem-dossier.so is the panorama module: it loads, but has no load_dossier.
+  // A folder whose qem-dossier.so is (a copy of) the panorama module: it loads, but has no
+  // load_dossier.
   std::filesystem::path folder = tempfile("lib", "");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directory(folder);
-  std::filesystem::path real =
-      std::filesystem::path(QEM_PLAYER).parent_path().parent_path() / "lib" / "qem-panorama.so";
-  std::filesystem::create_symlink(real, folder / "qem-dossier.so");
-  std::filesystem::create_symlink(real, folder / "qem-panorama.so");
+  const std::string ending = moduleending;
+  std::filesystem::path real = std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
+                               "lib" / ("qem-panorama" + ending);
+  std::filesystem::copy_file(real, folder / ("qem-dossier" + ending));
+  std::filesystem::copy_file(real, folder / ("qem-panorama" + ending));
   playerrun run = runplayer({"--plugins", folder.string()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(has(run.err, "qem-dossier.so has no entry load_dossier")) << run.err;
+  EXPECT_TRUE(has(run.err, "qem-dossier" + ending + " has no entry load_dossier")) << run.err;
 }
 
 TEST(player, runsanemptyhostwithoutcrashing) {
@@ -265,20 +268,6 @@ TEST(player, tellsthetexturesboundbylabelandnoneasnone) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(has(run.out, row.told)) << run.out;
   }
-}
-
-// What the standard error stream of a run on a terminal shows, the script coming on standard
-// input from the shell commands feed.
-std::string terminalerrors(const std::string& feed) {
-  const std::string out = tempfile("out.txt", "");
-  return onterminal("(" + feed + ") | '" + QEM_PLAYER + "' - > '" + out + "'");
-}
-
-TEST(player, tellshowalongrungoesonaterminalanderasesthelineafter) {
-  // Waiting on its script for more than a second, the run then tells its line and frame.
-  std::string shown = terminalerrors("echo frame; sleep 1.5; echo frame 2");
-  EXPECT_TRUE(has(shown, "qem-player: line 2, frame 2 (clock 0.033)\r\x1b[K")) << shown;
-  EXPECT_FALSE(has(terminalerrors("echo frame 2"), "qem-player: line")) << "a short run is quiet";
 }
 
 TEST(player, listseveryoptionandcommandinitshelp) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "playerrun.h"
+#include "posixrun.h"
 
 namespace {
 
