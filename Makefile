@@ -13,7 +13,10 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
+# The demo needs the player and the plug-ins only (and the host libraries they link).
+run: setup
+	cmake --preset release
+	cmake --build --preset release --target qem-player qem-dossier qem-panorama
 	build/bin/qem-player player/demo.play
 
 test: build

@@ -224,7 +224,12 @@ void console::draw(session& s) {
   content.title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
                   "   frame " + std::to_string(s.framecount()) + "   clock " +
                   seconds(host::clock());
-  if (!setup.record.empty()) content.title += "   recording to " + setup.record;
+  // A record that cannot be written (--record /dev/full) is told at once, in the note line
+  // when it has nothing else to say.
+  const bool recordfails = setup.recordout && !setup.recordout->good();
+  if (!setup.record.empty())
+    content.title +=
+        (recordfails ? "   not recording: cannot write " : "   recording to ") + setup.record;
   if (keys.controlheld()) content.title += "   Ctrl held for the next key";
   if (mode && main) {
     content.help = modehelp(*mode, *main);
@@ -237,5 +242,7 @@ void console::draw(session& s) {
   for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
   content.keys = keyhelp();
   content.note = note;
+  if (recordfails && note.empty())
+    content.note = "cannot write the record " + setup.record + "; the session is not recorded";
   drawscreen(content);
 }

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,9 @@
 struct consolesetup {
   double step = 1.0 / 60.0;  // the host clock's step and the frames' wall-clock pace
   std::string record;        // the record's file, for the title bar (empty: none)
+  // Where the record is written (written out at each command), to tell at once when it
+  // cannot be.
+  const std::ostream* recordout = nullptr;
 };
 
 class console : public observer {

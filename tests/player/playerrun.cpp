@@ -76,9 +76,30 @@ std::string tempfile(const std::string& name, const std::string& text) {
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
   std::vector<std::string> all = args;
   if (!script.empty()) all.push_back(tempfile("script.play", script));
+  return runplayerwith(all, "", "");
+}
+
+playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
+                        const std::string& output, const std::string& before) {
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
   playerrun run;
-  run.status = runprogram(QEM_PLAYER, all, out, err);
+  if (input.empty() && output.empty() && before.empty()) {
+    run.status = runprogram(QEM_PLAYER, args, out, err);
+  } else {
+    // Appended word by word: g++ 12 warns falsely on a literal + a temporary string.
+    std::string line = before;
+    line += shellword(QEM_PLAYER);
+    for (const std::string& a : args) (line += ' ') += shellword(a);
+    (line += ' ') += input.empty() ? std::string("</dev/null") : input;
+    line += ' ';
+    if (output.empty()) {
+      (line += '>') += shellword(out);
+    } else {
+      line += output;
+    }
+    (line += " 2>") += shellword(err);
+    run.status = runshell(line);
+  }
   run.out = readfile(out);
   run.err = readfile(err);
   return run;
@@ -108,5 +129,11 @@ std::string textfield(const std::string& line, const std::string& name) {
     if (line[i] == '\\' && i + 1 < line.size()) ++i;
     text += line[i];
   }
+  return text;
+}
+
+std::string slidesets(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
 }
