@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "playerrun.h"
+#include "support/process.h"
 
 namespace {
 
@@ -66,12 +67,6 @@ const std::vector<std::string> started{"dossier [0] (c)", "sample dossier"};
 
 bool hastmux() {
   return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-std::string shellword(const std::string& word) {
-  std::string q = "'";
-  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q += "'";
 }
 
 processinfo processof(pid_t pid) {

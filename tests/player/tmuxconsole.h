@@ -86,6 +86,3 @@ processinfo processof(pid_t pid);
 
 // Whether the process pid is running (a zombie is not).
 bool running(pid_t pid);
-
-// word in single quotes for the shell.
-std::string shellword(const std::string& word);
