@@ -163,7 +163,7 @@ int player(int argc, char** argv) {
   bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
-  catchstopsignals();  // the console catches them itself while it runs
+  catchstopsignals();  // for the console too
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();

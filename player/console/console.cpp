@@ -1,7 +1,8 @@
 #include "player/console/console.h"
 
 #include <curses.h>
-#include <signal.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/signals.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
 #include "player/observers/recorder.h"
@@ -24,33 +26,13 @@ constexpr long long mostheld = 600;
 // How many settings the "changed" row remembers.
 constexpr size_t changeskept = 32;
 
-volatile std::sig_atomic_t caught = 0;
-
-extern "C" void onsignal(int number) {
-  caught = number;
+// Whether the terminal has gone: the other end of a pseudo-terminal closed, or the line hung
+// up. A hang-up usually comes as SIGHUP too, but not when that is ignored (nohup) or caught by
+// a tracer; then every read fails at once, and without this test the loop would spin.
+bool terminalgone() {
+  pollfd in = {STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, 0) == 1 && (in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
-
-// Catches SIGINT, SIGTERM and SIGHUP while it lives, without SA_RESTART, so that a signal
-// ends the wait for a key at once; the run then ends and the terminal is restored.
-class signalguard {
- public:
-  signalguard() {
-    struct sigaction on = {};
-    on.sa_handler = onsignal;
-    sigemptyset(&on.sa_mask);
-    for (size_t i = 0; i < count; ++i) sigaction(numbers[i], &on, &before[i]);
-  }
-  ~signalguard() {
-    for (size_t i = 0; i < count; ++i) sigaction(numbers[i], &before[i], nullptr);
-  }
-  signalguard(const signalguard&) = delete;
-  signalguard& operator=(const signalguard&) = delete;
-
- private:
-  static constexpr size_t count = 3;
-  static constexpr int numbers[count] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction before[count];
-};
 
 // The terminal in the console's modes while it lives: raw keys (so that Ctrl+C is a key),
 // no echo, the keypad's keys decoded, no cursor, a short Esc delay.
@@ -84,7 +66,7 @@ class terminal {
 const bool console::built = true;
 
 int console::caughtsignal() const {
-  return caught;
+  return hungup ? SIGHUP : 0;
 }
 
 void console::take(const record& r) {
@@ -110,9 +92,7 @@ void console::event(const eventreport& e) {
 }
 
 bool console::run(session& s, int firstline, std::string& error) {
-  caught = 0;
   nextline = firstline;
-  signalguard signals;
   try {
     terminal term;
     if (!term.open()) {
@@ -134,7 +114,7 @@ void console::loop(session& s) {
       std::chrono::duration<double>(std::max(setup.step, 0.001)));
   auto due = wallclock::now() + pace;
   draw(s);
-  while (!quitting && !caught) {
+  while (!quitting && !stopsignal()) {
     auto now = wallclock::now();
     if (now >= due) {
       runframe(s);
@@ -147,7 +127,11 @@ void console::loop(session& s) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(due - wallclock::now()).count();
     timeout(static_cast<int>(std::clamp<long long>(left, 0, 100)));
     int code = getch();
-    if (code == ERR) continue;
+    if (code == ERR) {
+      hungup = terminalgone();
+      quitting = hungup;
+      continue;
+    }
     press(s, code);
     draw(s);
   }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <tuple>
 
 #include "draw/looks.h"
 #include "draw/shapes.h"
 #include "draw/textlayout.h"
+#include "player/files/output.h"
 #include "player/observers/json.h"
 
 namespace {
@@ -190,9 +190,9 @@ void writesvg(std::ostream& out, const frameview& view) {
 }
 
 bool writesvgfile(const std::string& path, const frameview& view) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  writesvg(out, view);
-  out.flush();
-  return out.good();
+  outputfile file;
+  std::string error;
+  if (!file.open(path, error)) return false;
+  writesvg(file.stream(), view);
+  return file.commit(error);
 }

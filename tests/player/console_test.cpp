@@ -92,6 +92,26 @@ TEST(console, replaysitsrecordtothesametrace) {
   EXPECT_EQ(replaydifference(first, second, written), "");
 }
 
+// A terminal that goes while the hang-up signal is ignored (as under nohup) ends the console
+// all the same, with its record written whole, rather than leaving it polling a dead terminal.
+TEST(console, endswhenitsterminalgoeswithoutahangupsignal) {
+  if (!hastmux()) GTEST_SKIP() << "tmux is not installed";
+  std::string record = tempfile("session.play", "");
+  tmuxconsole console("/bin/sh",
+                      {"-c", "trap '' HUP; exec \"$0\" \"$@\"", QEM_PLAYER, "--record", record});
+  ASSERT_TRUE(console.shows(started)) << console.screen();
+  console.keys({"n", "x"});
+  ASSERT_TRUE(console.shows({"key line: key: x"})) << console.screen();
+  pid_t program = console.processes().program;
+  ASSERT_GT(program, 0);
+  console.hangup();
+  EXPECT_TRUE(waituntil([&] { return !running(program); })) << "the console still runs";
+  std::string written = readfile(record);
+  for (const char* line : {"\nkey n\n", "\nkey x\n", "\n# replay: qem-player "})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+  EXPECT_NE(written.find("# replay: qem-player"), std::string::npos) << written;
+}
+
 // Kills pid and every process below it, children first, as ctest does at a test's timeout.
 void killtree(pid_t pid, int signal) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

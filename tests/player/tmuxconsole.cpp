@@ -182,6 +182,10 @@ void tmuxconsole::signal(int number) const {
   ::kill(firstnumber(readfile(pidfile)), number);
 }
 
+void tmuxconsole::hangup() const {
+  tmux("kill-server");
+}
+
 int tmuxconsole::exitstatus() const {
   if (!waituntil([&] { return access(statusfile.c_str(), F_OK) == 0; })) return -1;
   return std::stoi(readfile(statusfile));

@@ -61,6 +61,8 @@ class tmuxconsole {
   void burst(const std::vector<std::string>& names) const;
   // Sends the signal to the program.
   void signal(int number) const;
+  // Ends the tmux server, so that the program's terminal goes away under it.
+  void hangup() const;
   // The program's exit status as its shell saw it (128 + N for signal N), or -1.
   int exitstatus() const;
   // The terminal's modes (stty -a) after the program ended.
