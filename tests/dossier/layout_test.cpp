@@ -99,6 +99,35 @@ TEST_F(layout, aneffectoptionreachesitspanelfromthenextframeon) {
   EXPECT_EQ(effect(shown), "fx=blue");
 }
 
+// Each frame places the panels of the layout that "layout" names and gives them their
+// effects; the panels of the other layout keep theirs. It shows and hides nothing.
+TEST_F(layout, eachframeplacesthepanelsofthecurrentlayout) {
+  for (const char* current : {"3", "4"}) {
+    layoutscene* s = made();
+    s->opt("layout", current);
+    for (const std::string& key : allpanels) {
+      s->opt(("translation(" + key + ")").c_str(), "<7.0,8.0,9.0>");
+      s->opt(("scale(" + key + ")").c_str(), "<2.0,2.0,2.0>");
+      s->opt(("fx(" + key + ")").c_str(), ("fx=" + key).c_str());
+    }
+    std::vector<std::pair<float, float>> before;  // y and scale as constructed
+    for (const std::string& key : allpanels) {
+      dxscene* panel = s->lst(key.c_str(), nullptr);
+      before.emplace_back(panel->place[1], panel->size[2]);
+    }
+    s->_render();
+    for (size_t i = 0; i < allpanels.size(); ++i) {
+      const std::string& key = allpanels[i];
+      dxscene* panel = s->lst(key.c_str(), nullptr);
+      const bool placed = key[0] == current[0];
+      EXPECT_FLOAT_EQ(panel->place[1], placed ? 8.0f : before[i].first) << current << " " << key;
+      EXPECT_FLOAT_EQ(panel->size[2], placed ? 2.0f : before[i].second) << current << " " << key;
+      EXPECT_EQ(effect(panel), placed ? "fx=" + key : "(unset)") << current << " " << key;
+      EXPECT_EQ(panel->exclude(), key[0] == '4' ? 0 : 1) << current << " " << key;
+    }
+  }
+}
+
 TEST_F(layout, achangedplacementoptionmovesitspanelonthenextframe) {
   layoutscene* s = made();
   dxscene* panel = s->lst("4:1", nullptr);
@@ -160,16 +189,29 @@ TEST_F(layout, thetexturecomesfromtxelseactiveelsenone) {
   }
 }
 
+// Each frame takes the texture that "tx" names anew: one that the host does not have leaves
+// no texture of an earlier frame behind, but "active", or none.
 TEST_F(layout, atxoptionissetagaineveryframe) {
-  host::texture("a");
-  host::texture("z");
-  layoutscene* s = made();
-  s->opt("tx", "a");
-  s->_render();
-  EXPECT_EQ(s->texture, dxscene::tx("a", nullptr));
-  s->opt("tx", "z");
-  s->_render();
-  EXPECT_EQ(s->texture, dxscene::tx("z", nullptr));
+  const struct {
+    bool active;                                              // the host has a texture "active"
+    std::vector<std::pair<const char*, const char*>> frames;  // "tx", the texture bound
+  } rows[] = {
+      {true, {{"a", "a"}, {"z", "z"}, {"missing", "active"}, {"a", "a"}}},
+      {false, {{"a", "a"}, {"missing", nullptr}, {"z", "z"}}},
+  };
+  for (const auto& row : rows) {
+    host::reset();
+    host::texture("a");
+    host::texture("z");
+    if (row.active) host::texture("active");
+    layoutscene* s = made();
+    for (const auto& [option, bound] : row.frames) {
+      s->opt("tx", option);
+      s->_render();
+      EXPECT_EQ(s->texture, bound ? dxscene::tx(bound, nullptr) : nullptr)
+          << (row.active ? "active, " : "") << option;
+    }
+  }
 }
 
 TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {

@@ -154,7 +154,8 @@ TEST_F(morph, thecubesfactorswingsoverthetimedrun) {
   const struct {
     double fraction;
     float factor;
-  } rows[] = {{0.0, 0.4f}, {0.25, 0.9f}, {0.5, 1.4f}, {0.75, 0.9f}, {1.0, 0.4f}};
+  } rows[] = {{0.0, 0.4f},  {0.25, 0.9f}, {0.45, 1.3f}, {0.5, 1.4f},
+              {0.55, 1.3f}, {0.75, 0.9f}, {1.0, 0.4f}};
   auto* m = new dossiermorph(nullptr);
   m->interval(10.0, 8.0);
   for (const auto& r : rows) {
@@ -211,11 +212,9 @@ TEST_F(morph, firingkeepsitscheduledwitharandomselection) {
     double due = 0;
     ASSERT_TRUE(m->sim->pending(m, &due)) << i;
     EXPECT_GT(due, 50.0 * i);
-    EXPECT_GE(m->selection, 0);
-    EXPECT_LE(m->selection, 2);
     seen.insert(m->selection);
   }
-  EXPECT_GT(seen.size(), 1u) << "the selection is drawn anew";
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2})) << "the selection is drawn anew from 0 to 2";
   EXPECT_EQ((*m)(), 0);
   EXPECT_TRUE(m->sim->pending(m));
 }

@@ -70,6 +70,7 @@ TEST_F(sampleselect, childandslotcommands) {
     const char* current;
     const char* focus;
     const char* lecture;
+    const char* walker = nullptr;
   } rows[] = {
       {"xw", {"water"}, nullptr, nullptr, nullptr},
       {"xww", {}, nullptr, nullptr, nullptr},
@@ -111,9 +112,12 @@ TEST_F(sampleselect, childandslotcommands) {
        "slides/design",
        "text/qem",
        "lecture/casus"},
+      {"gx", {"game"}, nullptr, nullptr, nullptr, "game"},
+      {"gxx", {}, nullptr, nullptr, nullptr, nullptr},
       // After a reset a child stays recorded while hidden: selecting it again shows it
-      // through focus, but shows and hides it again through current and lecture.
+      // through focus and walker, but shows and hides it again through current and lecture.
       {"tcnrantc", {"text/casus"}, nullptr, "text/casus", nullptr},
+      {"gxnrangx", {"game"}, nullptr, nullptr, nullptr, "game"},
       {"s1nrans1", {}, "slides/convergence", nullptr, nullptr},
       {"lcnranlc", {}, nullptr, nullptr, "lecture/casus"},
       {"lcnranld", {"lecture/design"}, nullptr, nullptr, "lecture/design"},
@@ -126,7 +130,7 @@ TEST_F(sampleselect, childandslotcommands) {
     EXPECT_EQ(s->current, child(row.current)) << row.keys;
     EXPECT_EQ(s->focus, child(row.focus)) << row.keys;
     EXPECT_EQ(s->lecture, child(row.lecture)) << row.keys;
-    EXPECT_EQ(s->walker, nullptr) << row.keys;
+    EXPECT_EQ(s->walker, child(row.walker)) << row.keys;
   }
 }
 

@@ -1,5 +1,7 @@
 // The stages of the field tests: the set-up per raised "update", the stage-5 ramp, the
 // first-frame set-up of the particle layers, and a host without content.
+#include <cmath>
+
 #include "fieldfixture.h"
 
 namespace {
@@ -129,21 +131,30 @@ TEST_F(fieldramp, theramppaintsthebackgroundsetsthespeedandbringsinthelayers) {
   }
 }
 
+// The elapsed part is a float compared in double precision with its threshold: the float
+// nearest 0.1 lies above 0.1 and brings its layer in, the one below it does not; 0.5 is a
+// float itself and is not above 0.5.
 TEST_F(fieldramp, eachlayercomesinonlyaboveitsthreshold) {
   const struct {
     const char* layer;
-    double after;
+    float nearest;  // the float nearest the threshold
+    bool inat;      // whether it brings the layer in
   } thresholds[] = {
-      {"particles/1", 0.1}, {"particles/2", 0.2}, {"particles/4", 0.3},
-      {"particles/3", 0.4}, {"particles/6", 0.5}, {"particles/5", 0.6},
+      {"particles/1", 0.1f, true}, {"particles/2", 0.2f, true},  {"particles/4", 0.3f, true},
+      {"particles/3", 0.4f, true}, {"particles/6", 0.5f, false}, {"particles/5", 0.6f, true},
   };
   cameratest* scene = instage5();
   for (const auto& threshold : thresholds) {
-    for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
-    shownat(scene, 150.0 * threshold.after - 0.01);
-    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 1) << threshold.layer;
-    shownat(scene, 150.0 * threshold.after + 0.01);
-    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 0) << threshold.layer;
+    const float below = std::nextafter(threshold.nearest, 0.0f);
+    const float above = std::nextafter(threshold.nearest, 1.0f);
+    for (auto [f, in] :
+         {std::pair{below, false}, {threshold.nearest, threshold.inat}, {above, true}}) {
+      for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
+      shownat(scene, 150.0 * f);
+      ASSERT_EQ(scene->fraction(), f);
+      EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), in ? 0 : 1)
+          << threshold.layer << " at " << f;
+    }
   }
 }
 
