@@ -1,7 +1,7 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak clean
+.PHONY: all setup build run test asan clang bench fuzz soak mutants clean
 
 all: build
 
@@ -57,5 +57,15 @@ soak: setup
 	cmake --build --preset fuzz --target qem-soak
 	build-fuzz/bin/qem-soak
 
+# Mutation testing of the sources in FILES (tools/mutants): each simple fault, one at a time,
+# against the test programs built from the file; lists the faults that no test catches. JOBS
+# workers side by side (default: one per core), each with its own copy and build in
+# build-mutants/. A developer's tool: CI does not run it.
+FILES ?=
+JOBS ?=
+mutants: setup
+	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [JOBS=N]' >&2; exit 2; }
+	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
+
 clean:
-	rm -rf build build-asan build-clang build-fuzz
+	rm -rf build build-asan build-clang build-fuzz build-mutants
