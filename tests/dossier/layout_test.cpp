@@ -40,6 +40,7 @@ TEST_F(layout, constructionmakesthesevenpanelsandshowslayoutfour) {
   EXPECT_STREQ(s->opt("layout", nullptr), "4");
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
   EXPECT_EQ(s->nparts, 7);
+  EXPECT_EQ(s->selection, 0);
   EXPECT_EQ(s->composed, 1);
   EXPECT_EQ(s->listed, 1);
   EXPECT_DOUBLE_EQ(s->timespan, 20.0);
@@ -236,22 +237,37 @@ TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {
       if (!s->lst(key.c_str(), nullptr)->exclude()) included.push_back(key);
     EXPECT_EQ(included, r.included) << "layout " << r.layout;
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
+    EXPECT_EQ(s->selection, 0);
   }
 }
 
-TEST_F(layout, alayoutwithoutpanelsisskippedandashortlistendsatitsnull) {
+// The list of layout n gives its first n keys: a key without a panel is skipped, a list
+// that ends sooner ends at its null, and keys past either are not read.
+TEST_F(layout, alayoutlistgivesitsfirstnkeysuptoitsnull) {
   static const char* const unbuilt[] = {"5:1", "5:2", "5:3", "5:4", "5:5", nullptr};
-  static const char* const shortlist[] = {"4:1", nullptr};
-  layoutscene* s = made();
-  s->popt("layout(5)", const_cast<char**>(unbuilt));
-  s->opt("layout", "5");
-  EXPECT_EQ(s->_render(), 0);
-  EXPECT_EQ(keys(s), allpanels) << "rendering makes no panels";
-  s->popt("layout(6)", const_cast<char**>(shortlist));
-  s->opt("layout", "6");
-  s->opt("translation(4:1)", "<7.0,8.0,9.0>");
-  EXPECT_EQ(s->_render(), 0);
-  EXPECT_FLOAT_EQ(s->lst("4:1", nullptr)->place[0], 7.0f);
+  static const char* const shortlist[] = {"4:1", nullptr, "4:2", nullptr};
+  static const char* const longlist[] = {"4:3", "4:4", "4:2", nullptr};
+  const struct {
+    int n;
+    const char* const* list;
+    std::vector<std::string> placed;
+  } rows[] = {{5, unbuilt, {}}, {6, shortlist, {"4:1"}}, {2, longlist, {"4:3", "4:4"}}};
+  for (const auto& row : rows) {
+    layoutscene* s = made();
+    const std::string n = std::to_string(row.n);
+    s->popt(("layout(" + n + ")").c_str(), const_cast<char**>(row.list));
+    s->opt("layout", n.c_str());
+    for (const char* const* key = row.list; *key; ++key) {
+      s->opt(("translation(" + std::string(*key) + ")").c_str(), "<7.0,8.0,9.0>");
+      s->opt(("fx(" + std::string(*key) + ")").c_str(), "fx=red");
+    }
+    EXPECT_EQ(s->_render(), 0) << n;
+    EXPECT_EQ(keys(s), allpanels) << n << ": rendering makes no panels";
+    std::vector<std::string> placed;
+    for (const std::string& key : allpanels)
+      if (s->lst(key.c_str(), nullptr)->place[0] == 7.0f) placed.push_back(key);
+    EXPECT_EQ(placed, row.placed) << n;
+  }
 }
 
 TEST_F(layout, createmakesanewlayoutwithpanelsofitsown) {

@@ -186,7 +186,7 @@ TEST_F(morph, oneframe) {
   EXPECT_EQ(records.all.front().op, recordop::begin);
   EXPECT_EQ(records.all.back().op, recordop::end);
   auto textures = records.of(recordop::texture);
-  ASSERT_FALSE(textures.empty());
+  ASSERT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
   for (const recorded& t : textures) {
     EXPECT_EQ(t.x, 0);
     EXPECT_EQ(t.text, capture->label);
@@ -227,6 +227,8 @@ TEST_F(morph, anemptyhostdoesnotcrash) {
   EXPECT_EQ(dossiermorph::menudots, nullptr);
   EXPECT_EQ(m->_render(), 0);
   EXPECT_EQ(m->texture, nullptr);
+  m->parts[2] = nullptr;
+  EXPECT_EQ(m->_render(), 0) << "a frame without the cube swings no factor";
   dxscene::_ctrl(1);
   EXPECT_EQ(m->handle("key", "2"), m->fallback);
   EXPECT_EQ(m->switches[2], 1);

@@ -100,8 +100,13 @@ TEST_F(trial, anunmatchedeventgoestothebasehandleruntouched) {
   dossiertry* t = made();
   dxscene::_key("before");
   t->result = 5;
-  for (auto [kind, value] :
-       {std::pair{"key", "b"}, {"key", "10"}, {"arrow", "up"}, {"shift", "up"}, {"", ""}}) {
+  for (auto [kind, value] : {std::pair{"key", "b"},
+                             {"key", "10"},
+                             {"key", "/"},
+                             {"key", ":"},
+                             {"arrow", "up"},
+                             {"shift", "up"},
+                             {"", ""}}) {
     EXPECT_EQ(t->handle(kind, value), 0) << kind << " " << value;
   }
   EXPECT_EQ(t->handle(nullptr, nullptr), 0);
@@ -114,7 +119,7 @@ TEST_F(trial, thefliptimer) {
   auto* main = new dxscene();
   dxscene::_main(main);
   host::clock(100.0);
-  t->_restore();  // selection 0: the timer does not start
+  EXPECT_EQ(t->_restore(), 0);  // selection 0: the timer does not start
   EXPECT_FALSE(dossiertry::flipstarted);
   t->selection = 2;
   host::clock(110.0);
@@ -216,6 +221,8 @@ TEST_F(trial, anemptyhostskipseverymissingsubscene) {
   EXPECT_EQ(t->_load(), 0);
   EXPECT_EQ(dossiertry::menudots, nullptr);
   EXPECT_EQ(t->_render(), 0);
+  t->parts[1] = nullptr;
+  EXPECT_EQ(t->_render(), 0) << "a frame without the knot turns nothing";
   dxscene::_ctrl(1);
   EXPECT_EQ(t->handle("key", "a"), t->fallback);
   t->selection = 2;

@@ -52,6 +52,7 @@ TEST_F(fieldlines, alinestartsagainonlyonceitismorethanaspacingofftheleft) {
 TEST_F(fieldlines, atspeed0thelinesstandat1024withoutrepeats) {
   using expected = twinexpected<panoramatest>;
   auto* scene = new panoramatest(nullptr);
+  scene->alpha = scene->red = scene->green = scene->blue = 7;  // loading sets the colour
   scene->_load();
   const struct {
     const char* on;
@@ -109,6 +110,14 @@ TEST_F(fieldlines, achangedtextleadsandspacesbuttherepeatskeeptheloadtimetext) {
     EXPECT_EQ(xsof(records, line.on, line.repeat), spaced) << line.shown;
     for (size_t i = 1; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].text, line.kept);
   }
+}
+
+// Before the first load the lines have no texts: a frame draws the title and the two lead
+// copies and no repeat.
+TEST_F(fieldlines, aframebeforethefirstloaddrawsnorepeats) {
+  auto* scene = new cameratest(nullptr);
+  EXPECT_EQ(scene->_render(), 0);
+  EXPECT_EQ(records.of(recordop::message).size(), 3u);
 }
 
 TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {

@@ -103,6 +103,7 @@ TEST_P(fieldslides, loadingpreparesthetwinssetswiththeirmovienumbers) {
   const slidecase& c = GetParam();
   panorama* scene = c.make();
   for (const char* name : c.untouched) scene->scr(name, nullptr)->exclude(1);
+  for (const preparedset& set : c.prepared) scene->scr(set.name, nullptr)->exclude(1);
   scene->_load();
   for (const preparedset& set : c.prepared) {
     dxscene* slides = scene->lst(set.name, nullptr);

@@ -26,6 +26,7 @@ struct stagecase {
   int selection;
   int update;
   std::vector<std::string> sent;
+  bool startsramp = false;  // a 150-unit interval, and composed 0
 };
 
 void PrintTo(const stagecase& c, std::ostream* out) {
@@ -45,6 +46,8 @@ TEST_P(fieldstagetable, araisedupdatesetsupthestagesrowonce) {
   scene->_render();
   scene->_render();
   EXPECT_EQ(sentout(records), c.sent);
+  EXPECT_EQ(scene->composed, c.startsramp ? 0 : 1);
+  EXPECT_EQ(scene->runlength, c.startsramp ? 150.0 : 20.0);
   EXPECT_EQ(scene->iopt("update", 0), 0);
   if (c.update) {
     EXPECT_STREQ(scene->opt("update", nullptr), "0");
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         stagecase{
             3, 1, {"exec n:ran:brlwc:p1234567:z", "cm bgcolor (30,0,0)", "ds walk:speed 100"}},
         stagecase{4, 1, {"exec n:ran:b0lwc:p123467:z", "ds walk:speed 100"}},
-        stagecase{5, 1, {"exec n:ran:bclw:z", ramp0[0], ramp0[1], ramp0[0], ramp0[1]}},
+        stagecase{5, 1, {"exec n:ran:bclw:z", ramp0[0], ramp0[1], ramp0[0], ramp0[1]}, true},
+        stagecase{6, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{7, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{-1, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{2, 0, {}},  // a change of selection alone
@@ -155,6 +159,36 @@ TEST_F(fieldramp, eachlayercomesinonlyaboveitsthreshold) {
       EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), in ? 0 : 1)
           << threshold.layer << " at " << f;
     }
+  }
+}
+
+// A host whose elapsed part can reach 5 (this one keeps it within 0 to 1) gets the second form
+// of the background from 5 on.
+class unclamped : public cameratest {
+ public:
+  unclamped() : cameratest(nullptr) {}
+  float fraction() override { return elapsed; }
+  float elapsed = 0.0f;
+};
+
+TEST_F(fieldramp, fromanelapsedpartof5onthebackgroundtakesitssecondform) {
+  const struct {
+    float f;
+    const char* bgcolor;
+    int walkspeed;
+  } rows[] = {
+      {std::nextafter(5.0f, 0.0f), "(249,0,-116)", 1009},
+      {5.0f, "(-200,0,0)", 1010},
+      {6.0f, "(-250,0,0)", 1210},
+  };
+  auto* scene = new unclamped();
+  scene->_load();
+  scene->selection = 5;
+  for (const auto& row : rows) {
+    scene->elapsed = row.f;
+    scene->_render();
+    EXPECT_STREQ(dxscene::cm("bgcolor", nullptr), row.bgcolor) << row.f;
+    EXPECT_EQ(dxscene::ds("walk:speed", -1), row.walkspeed) << row.f;
   }
 }
 
