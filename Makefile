@@ -1,7 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak mutants clean
+.PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
+	package package-windows mutants clean
 
 all: build
 
@@ -17,6 +18,27 @@ run: build
 
 test: build
 	ctest --preset release
+
+# The Windows build (mingw-w64, into build-windows/): lumo.dll, qem.dll, the two plug-in DLLs
+# and qem-player.exe. Installs the cross compiler, wine and Xvfb first when they are missing.
+windows:
+	@tools/setup-deps --windows
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The whole test suite of the Windows build under wine (tools/test-windows), beside the
+# Linux player, whose traces the Windows player's must equal.
+test-windows: windows build
+	tools/test-windows
+
+# What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
+# puts under bin/, lib/ and share/qem/), and for Windows
+# build-windows/package/qem-plugins-VERSION-windows-x64.zip.
+package: build
+	cd build && cpack
+
+package-windows: windows
+	cd build-windows && cpack
 
 # The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup
@@ -57,6 +79,13 @@ soak: setup
 	cmake --build --preset fuzz --target qem-soak
 	build-fuzz/bin/qem-soak
 
+# The console's record under hostile timing: SOAK_SESSIONS console sessions under tmux, with
+# keys in bursts and one by one, endings right after a key and signals, beside a busy thread
+# on every core; each record must replay to its live trace (tests/consolesoak/).
+SOAK_SESSIONS ?= 300
+soak-console: build
+	QEM_SOAK_SESSIONS=$(SOAK_SESSIONS) build/bin/console_soak
+
 # Mutation testing of the sources in FILES (tools/mutants): each simple fault, one at a time,
 # against the test programs built from the file; lists the faults that no test catches. JOBS
 # workers side by side (default: one per core), each with its own copy and build in
@@ -68,4 +97,4 @@ mutants: setup
 	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
 
 clean:
-	rm -rf build build-asan build-clang build-fuzz build-mutants
+	rm -rf build build-asan build-clang build-fuzz build-windows build-mutants

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "player/catalog.h"
-#include "player/script.h"
+#include "player/script/catalog.h"
+#include "player/script/script.h"
 #include "qem/host.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
 

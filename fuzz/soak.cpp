@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
-#include "player/catalog.h"
-#include "player/modules.h"
+#include "player/run/modules.h"
+#include "player/script/catalog.h"
 #include "qem/host.h"
 
 namespace {

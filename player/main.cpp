@@ -9,18 +9,20 @@
 #include <memory>
 #include <sstream>
 
-#include "player/account.h"
-#include "player/catalog.h"
-#include "player/commandline.h"
-#include "player/console.h"
-#include "player/holdback.h"
-#include "player/json.h"
-#include "player/modules.h"
-#include "player/picture.h"
-#include "player/recorder.h"
-#include "player/session.h"
-#include "player/svg.h"
-#include "player/trace.h"
+#include "platform/streams.h"
+#include "player/console/console.h"
+#include "player/console/holdback.h"
+#include "player/observers/account.h"
+#include "player/observers/json.h"
+#include "player/observers/picture.h"
+#include "player/observers/recorder.h"
+#include "player/observers/svg.h"
+#include "player/observers/trace.h"
+#include "player/run/modules.h"
+#include "player/run/session.h"
+#include "player/script/catalog.h"
+#include "player/script/commandline.h"
+#include "qem/host.h"
 
 namespace {
 
@@ -83,6 +85,10 @@ bool consolepossible(const playeroptions& o, std::string& error) {
     error =
         "the console runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
+  else if (!console::built)
+    error =
+        "the console needs a terminal, and this build has no console; give a SCRIPT (a file, "
+        "or - for standard input)";
   else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     error =
         "the console needs a terminal on standard input and standard output; give a "
@@ -103,23 +109,32 @@ std::string replayoptions(const playeroptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  binarystdio();  // the same bytes on every platform
   playeroptions o;
   std::string error;
   if (!readcommandline(argc, argv, o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   if (o.help) {
     std::cout << usage();
+    if (!console::built)
+      std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
+                   "SCRIPT.\n";
     return done;
   }
-  bool live = o.console || (!o.script && isatty(STDIN_FILENO));
+  bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
 
   std::ifstream scriptfile;
   if (o.script && *o.script != "-") {
-    scriptfile.open(*o.script);
+    scriptfile.open(*o.script, std::ios::binary);
     if (!scriptfile) return complain("cannot read the script " + *o.script, cannotrun);
   }
+
+  // Without a display there is no Direct3D device on Windows: the run goes on all the same
+  // and records the same.
+  if (const char* why = host::opendevice())
+    std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 
 bool declarecontent(benchmark::State& state) {
   host::reset();

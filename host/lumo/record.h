@@ -9,7 +9,7 @@ enum class recordop {
   message,  // scene: the text scene drawn on; x, y, argb, text
   display,  // scene, text
   texture,  // x: the stage; text: the texture's label (null for none)
-  draw,     // scene, fx, tx, translation, scale, rotation
+  draw,     // scene, fx, tx, translation, scale, rotation, and what the drawing needs (below)
   ds,       // name, value
   cm,       // name, text
   exec,     // text
@@ -17,7 +17,19 @@ enum class recordop {
   end,      // scene: render_end
 };
 
+// What the host draws a scene as (draw records): its own mesh, a shader whose effect its
+// parts are drawn under, a scene of the host's content (a panel: lectures, texts, slide sets,
+// particle layers, the numbered scenes), an image (the layout's panels), or nothing of its
+// own (other: the scenes that only compose others, the plug-ins' among them).
+enum class scenekind { other, mesh, shader, content, image };
+
 // The record's texts are valid only while the listener's take runs.
+//
+// A draw record also tells, for the drawing: depth, how many scenes it is drawn inside in
+// this frame (0 for the scene drawn from outside: its parent is the last scene drawn before
+// it at depth - 1); kind; name, a mesh's own name ("knot" for "mesh:knot"); text, the scene's
+// "src" option (the effect the morph's shaders name); the scene's factor, alpha, red, green
+// and blue; and its slide number.
 struct record {
   recordop op;
   const char* scene = nullptr;
@@ -32,6 +44,11 @@ struct record {
   const float* translation = nullptr;
   const float* scale = nullptr;
   const float* rotation = nullptr;
+  int depth = 0;
+  scenekind kind = scenekind::other;
+  float factor = 1.0f;
+  int alpha = 255, red = 255, green = 255, blue = 255;
+  int slide = 0;
 };
 
 LUMO_API const char* recordname(recordop op);

@@ -21,7 +21,9 @@ class LUMO_API simulation {
   // most maxfirings events, so that events rescheduling themselves with delay 0.0 cannot
   // hang the host. Returns the number fired.
   int run(double until);
-  static constexpr int maxfirings = 100000;
+  // An enumerator rather than a static member, so that a user of lumo.dll that binds it to a
+  // reference needs no symbol of the DLL for it.
+  enum : int { maxfirings = 100000 };
 
   // The host clock.
   double clock() const { return hostclock; }

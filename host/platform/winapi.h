@@ -1,29 +1,24 @@
-// The few Windows calls and types that the plug-ins use, for an ELF platform.
+// The Windows calls and types that the plug-ins use: DllMain, the per-library entry
+// notification, and wsprintfA. On Windows they are the system's own (<windows.h>, user32);
+// elsewhere the stand-in in platform/linux/.
 #pragma once
 
-#include "platform/api.h"
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
-typedef int BOOL;
-typedef unsigned long DWORD;
-typedef void* HINSTANCE;
-typedef void* LPVOID;
-#define WINAPI
-#define TRUE 1
-#define FALSE 0
+#include "platform/windows/macros.h"
 
-// Reason codes of the per-library entry notification.
-#define DLL_PROCESS_DETACH 0
-#define DLL_PROCESS_ATTACH 1
-#define DLL_THREAD_ATTACH 2
-#define DLL_THREAD_DETACH 3
-
-// The per-library entry notification. A plug-in defines it; on ELF the module's load-time
-// constructor and unload-time destructor call it with DLL_PROCESS_ATTACH and
-// DLL_PROCESS_DETACH (platform/dllentry.cpp).
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
-
-// printf-style formatting into a caller's buffer. Like the platform's own, it writes at most
-// wsprintfmax bytes, the terminating NUL included, and returns the number of characters
-// written without the NUL.
+// user32's wsprintfA writes at most this many bytes, the terminating NUL included. For a line
+// it cut there it returns wsprintfcut: user32 as wine has it counts a cut line as
+// wsprintfmax, one more than the characters it kept.
 constexpr int wsprintfmax = 1024;
-QEM_API int wsprintfA(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
+constexpr int wsprintfcut = wsprintfmax;
+#else
+#include "platform/linux/winapi.h"
+#endif

@@ -10,7 +10,7 @@
 #include "qem/state.h"
 
 dxscene::dxscene()
-    : sim(&dvscene::hostsimulation()), gen(&dvscene::hostgenerator()), device(&thehost().device) {}
+    : sim(&dvscene::hostsimulation()), gen(&dvscene::hostgenerator()), device(hostdevice()) {}
 
 dxscene::~dxscene() {
   hoststate& h = thehost();

@@ -15,8 +15,9 @@ void host::reset(uint64_t seed) {
   h.main = nullptr;
   h.active = 0;
   h.captures.clear();
+  unbindtextures();
+  h.texturenames.clear();
   h.textures.clear();
-  h.device = IDirect3DDevice9();
   h.small = new dxscene();
   h.small->name("small");
   h.large = new dxscene();
@@ -39,14 +40,35 @@ int host::run() {
 }
 
 IDirect3DDevice9* host::device() {
-  return &thehost().device;
+  return hostdevice();
+}
+
+const char* host::opendevice() {
+  return ::opendevice();
 }
 
 IDirect3DTexture9* host::texture(const char* name) {
   hoststate& h = thehost();
   if (!name) return nullptr;
   if (auto* found = textfind(h.textures, name)) return found->get();
-  return h.textures.emplace(name, std::make_unique<IDirect3DTexture9>(name)).first->second.get();
+  auto made = h.textures.emplace(name, hosttexture(maketexture())).first;
+  h.texturenames.emplace(made->second.get(), made->first.c_str());
+  return made->second.get();
+}
+
+const char* host::texturename(const IDirect3DBaseTexture9* texture) {
+  if (!texture) return nullptr;
+  const auto& names = thehost().texturenames;
+  auto found = names.find(texture);
+  return found == names.end() ? nullptr : found->second;
+}
+
+void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture) {
+  if (!recording()) return;
+  record r{recordop::texture};
+  r.x = static_cast<int>(stage);
+  r.text = host::texturename(texture);
+  emit(r);
 }
 
 int host::capture(const char* name) {

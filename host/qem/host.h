@@ -18,9 +18,18 @@ class QEM_API host {
   // Runs the simulation up to the clock: events fire at their own due times, and the
   // simulation's time then stands at the clock. Returns the number of events fired.
   static int run();
+  // The device every scene draws with. Its SetTexture calls are recorded.
   static IDirect3DDevice9* device();
+  // Makes the platform's Direct3D device (on Windows a real one, on a hidden window), once;
+  // textures registered from then on are textures of it. Null when the host has a device to
+  // draw with (on Linux always: the recording device is all there is); else why it has
+  // none, and the host runs on without one, recording the same. Call it before textures
+  // are registered.
+  static const char* opendevice();
   // Registers a texture under name (replacing none: an existing one is returned).
   static IDirect3DTexture9* texture(const char* name);
+  // The name a texture was registered under; null for null or a texture not the host's.
+  static const char* texturename(const IDirect3DBaseTexture9* texture);
   // Adds a capture source whose texture is the named texture; returns its index.
   static int capture(const char* name);
 };

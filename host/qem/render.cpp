@@ -2,6 +2,7 @@
 // children (where not excluded), each through its own virtual operation, each scene at most
 // once per pass.
 #include "lumo/record.h"
+#include "qem/scenes.h"
 #include "qem/state.h"
 
 namespace {
@@ -23,6 +24,18 @@ void eachpartandchild(dxscene& scene, bool drawing, visit&& each) {
     dxscene* child = scene.children.valueat(i);
     if (child && (!drawing || !child->exclude())) each(child);
   }
+}
+
+// What the host draws the scene as; a mesh's name goes to name.
+scenekind kindof(dxscene& scene, const char*& name) {
+  if (auto* m = dynamic_cast<mesh*>(&scene)) {
+    name = m->shapename();
+    return scenekind::mesh;
+  }
+  if (dynamic_cast<shader*>(&scene)) return scenekind::shader;
+  if (dynamic_cast<content*>(&scene)) return scenekind::content;
+  if (dynamic_cast<image*>(&scene)) return scenekind::image;
+  return scenekind::other;
 }
 
 }  // namespace
@@ -50,6 +63,15 @@ int dxscene::_render() {
     r.translation = place;
     r.scale = size;
     r.rotation = turn;
+    r.depth = h.drawdepth - 1;
+    r.kind = kindof(*this, r.name);
+    r.text = opt("src", nullptr);
+    r.factor = factor;
+    r.alpha = alpha;
+    r.red = red;
+    r.green = green;
+    r.blue = blue;
+    r.slide = slide;
     emit(r);
   }
   eachpartandchild(*this, true, [&](dxscene* s) {

@@ -59,6 +59,8 @@ class QEM_API mesh : public dxscene {
  public:
   explicit mesh(const char* name);
   dxscene* create(const char* options) override;
+  // The mesh's name ("knot").
+  const char* shapename() const { return meshname.c_str(); }
 
  private:
   std::string meshname;

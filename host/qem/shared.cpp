@@ -8,8 +8,8 @@
 #include "qem/state.h"
 
 hoststate& thehost() {
-  static hoststate state;
-  return state;
+  static hoststate* state = new hoststate;
+  return *state;
 }
 
 int dxscene::ds(const char* name, int value) {

@@ -189,7 +189,7 @@ TEST_F(morph, oneframe) {
   ASSERT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
   for (const recorded& t : textures) {
     EXPECT_EQ(t.x, 0);
-    EXPECT_EQ(t.text, capture->label);
+    EXPECT_EQ(t.text, host::texturename(capture));
   }
   std::set<std::string> drawn;
   for (const recorded& d : records.of(recordop::draw)) drawn.insert(d.scene);

@@ -80,6 +80,56 @@ TEST_F(scenegraph, drawrecordscarryeffectandtexture) {
   EXPECT_FALSE(textures[0].hastext) << "no texture named active in an empty host";
 }
 
+TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
+  auto* root = new dossier(nullptr);
+  auto* morph = new shader(new mesh("acube"), "src=morph-color");
+  morph->factor = 0.9f;
+  root->parts[2] = morph;
+  root->switches[2] = 1;
+  auto* slides = new content(nullptr);
+  slides->next(2);
+  slides->alpha = 128;
+  slides->red = 10;
+  slides->green = 20;
+  slides->blue = 30;
+  root->lst("slides", slides);
+  slides->lst("first", new content(nullptr));
+  root->lst("panel", new image(nullptr));
+  root->_render();
+  struct drawn {
+    std::string scene;
+    int depth;
+    scenekind kind;
+  };
+  std::vector<drawn> expected{{"dossier#1", 0, scenekind::other},
+                              {"shader(src=morph-color):mesh:acube", 1, scenekind::shader},
+                              {"mesh:acube", 2, scenekind::mesh},
+                              {"slides", 1, scenekind::content},
+                              {"first", 2, scenekind::content},
+                              {"panel", 1, scenekind::image}};
+  auto draws = records.of(recordop::draw);
+  ASSERT_EQ(draws.size(), expected.size());
+  for (size_t i = 0; i < draws.size(); ++i) {
+    EXPECT_EQ(draws[i].scene, expected[i].scene);
+    EXPECT_EQ(draws[i].depth, expected[i].depth) << expected[i].scene;
+    EXPECT_EQ(draws[i].kind, expected[i].kind) << expected[i].scene;
+  }
+  EXPECT_EQ(draws[1].text, "morph-color");
+  EXPECT_FLOAT_EQ(draws[1].factor, 0.9f);
+  EXPECT_EQ(draws[2].name, "acube");
+  EXPECT_FALSE(draws[2].hastext);
+  EXPECT_EQ(draws[3].slide, 2);
+  EXPECT_EQ(std::vector<int>({draws[3].alpha, draws[3].red, draws[3].green, draws[3].blue}),
+            std::vector<int>({128, 10, 20, 30}));
+  EXPECT_EQ(draws[4].alpha, 255);
+  // A render from outside starts at depth 0 again.
+  records.clear();
+  slides->_render();
+  ASSERT_EQ(records.of(recordop::draw).size(), 2u);
+  EXPECT_EQ(records.of(recordop::draw)[0].depth, 0);
+  EXPECT_EQ(records.of(recordop::draw)[1].depth, 1);
+}
+
 TEST_F(scenegraph, propagatereachesthewholegraphonceeach) {
   auto* root = new dxscene();
   auto* part = new dxscene();
@@ -134,7 +184,8 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
   EXPECT_EQ(dxscene::tx("a", nullptr), a);
   EXPECT_EQ(dxscene::_captures(0, nullptr), nullptr);
   EXPECT_EQ(host::capture("capture/camera"), 0);
-  EXPECT_EQ(dxscene::_captures(dxscene::_active(-1), nullptr)->label, "capture/camera");
+  EXPECT_STREQ(host::texturename(dxscene::_captures(dxscene::_active(-1), nullptr)),
+               "capture/camera");
   host::device()->SetTexture(0, a);
   host::device()->SetTexture(0, nullptr);
   auto textures = records.of(recordop::texture);

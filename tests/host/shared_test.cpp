@@ -48,9 +48,11 @@ TEST_F(shared, formattedtextkeepsthreeresultsandcutslongoutput) {
 TEST_F(shared, wsprintfisboundedlikethepatform) {
   std::string longtext(100000, 'v');
   char* line = dxscene::_key(nullptr);
+  dxscene::_ctrl(1);  // the host's state just after the key line
   int written = wsprintfA(line, "%s: %s", "key", longtext.c_str());
-  EXPECT_EQ(written, wsprintfmax - 1);
+  EXPECT_EQ(written, wsprintfcut);
   EXPECT_EQ(std::strlen(line), static_cast<size_t>(wsprintfmax - 1));
+  EXPECT_EQ(dxscene::_ctrl(-1), 1) << "nothing was written past the key line";
   char title[12];
   EXPECT_EQ(wsprintfA(title, "qem_morph"), 9);
   EXPECT_STREQ(title, "qem_morph");

@@ -1,24 +1,10 @@
 // The plug-in frame, through the built modules.
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <memory>
-
 #include "modules/modulefixture.h"
+#include "support/exports.h"
 
 namespace {
 
 using frame = modulefixture;
-
-// The dynamic symbols a module defines.
-std::string exported(const std::string& file) {
-  std::string command = "nm -D --defined-only " + file + " | awk '{print $3}'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string names;
-  char line[512];
-  while (pipe && fgets(line, sizeof line, pipe.get())) names += line;
-  return names;
-}
 
 TEST_F(frame, eachmoduleexportsexactlyitsentry) {
   EXPECT_EQ(exported(path("qem-dossier")), "load_dossier\n");

@@ -1,38 +1,35 @@
 #include "modules/modulefixture.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-stderrcapture::stderrcapture() {
+#include "platform/module.h"
+
+// A fresh temporary file (binary, so that line ends stay as written) takes the place of file
+// descriptor 2.
+stderrcapture::stderrcapture() : file(std::tmpfile()) {
   std::fflush(stderr);
-  char name[] = "/tmp/qem-stderr-XXXXXX";
-  file = mkstemp(name);
-  unlink(name);
   saved = dup(2);
-  dup2(file, 2);
+  dup2(fileno(file), 2);
 }
 
 stderrcapture::~stderrcapture() {
   std::fflush(stderr);
   dup2(saved, 2);
   ::close(saved);
-  ::close(file);
+  std::fclose(file);
 }
 
 std::string stderrcapture::text() {
   std::fflush(stderr);
   std::string all;
+  std::rewind(file);
   char buffer[4096];
-  off_t at = 0;
-  ssize_t got;
-  while ((got = pread(file, buffer, sizeof buffer, at)) > 0) {
-    all.append(buffer, static_cast<size_t>(got));
-    at += got;
-  }
-  return all;
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) all.append(buffer, got);
+  return all;  // the file stands at its end again, where the next line is written
 }
 
 void modulefixture::TearDown() {
@@ -41,23 +38,24 @@ void modulefixture::TearDown() {
 }
 
 std::string modulefixture::path(const char* name) {
-  return std::string(QEM_PLUGIN_DIR) + "/" + name + ".so";
+  return std::string(QEM_PLUGIN_DIR) + "/" + name + moduleending;
 }
 
 void* modulefixture::open(const char* name) {
-  void* module = dlopen(path(name).c_str(), RTLD_NOW | RTLD_LOCAL);
-  EXPECT_NE(module, nullptr) << dlerror();
+  std::string why;
+  void* module = openmodule(path(name), why);
+  EXPECT_NE(module, nullptr) << why;
   if (module) opened.push_back(module);
   return module;
 }
 
 void modulefixture::close(void* module) {
   opened.erase(std::remove(opened.begin(), opened.end(), module), opened.end());
-  dlclose(module);
+  closemodule(module);
 }
 
 int modulefixture::enter(void* module, const char* entry) {
-  auto* call = reinterpret_cast<int (*)()>(dlsym(module, entry));
+  auto* call = reinterpret_cast<int (*)()>(modulesymbol(module, entry));
   EXPECT_NE(call, nullptr) << entry;
   return call ? call() : 0;
 }

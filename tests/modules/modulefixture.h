@@ -1,7 +1,8 @@
-// Loading the built plug-in modules with dlopen, and reading what they write on the
-// standard error stream.
+// Loading the built plug-in modules through the platform's loader (dlopen, LoadLibraryA), and
+// reading what they write on the standard error stream.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ class stderrcapture {
   std::string text();
 
  private:
+  FILE* file;
   int saved = -1;
-  int file = -1;
 };
 
 // Opens modules and closes them again after the host has been reset, so that no scene
@@ -25,7 +26,7 @@ class stderrcapture {
 class modulefixture : public hostfixture {
  protected:
   void TearDown() override;
-  // Opens build/lib/NAME.so; fails the test when it cannot.
+  // Opens build/lib/NAME.so (NAME.dll on Windows); fails the test when it cannot.
   void* open(const char* name);
   void close(void* module);
   // Calls the module's entry; returns its result.

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "fieldfixture.h"
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 
 namespace {
 

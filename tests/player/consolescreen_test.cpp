@@ -1,5 +1,5 @@
 // The console's rows: items laid out two blanks apart, the rest counted.
-#include "player/consolescreen.h"
+#include "player/console/consolescreen.h"
 
 #include <gtest/gtest.h>
 

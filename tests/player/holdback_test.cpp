@@ -1,12 +1,12 @@
 // The holdback: frames kept back come out after the command they belong to, as they were.
-#include "player/holdback.h"
+#include "player/console/holdback.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "player/picture.h"
-#include "player/trace.h"
+#include "player/observers/picture.h"
+#include "player/observers/trace.h"
 
 namespace {
 

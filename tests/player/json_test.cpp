@@ -1,5 +1,5 @@
 // The trace's JSON: 8-bit texts as valid JSON, numbers in one locale-independent form.
-#include "player/json.h"
+#include "player/observers/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The sample's mode from its status line, and a mode's help from the scene's alias table.
-#include "player/modehelp.h"
+#include "player/console/modehelp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // The picture of the last frame: a frame starts it afresh, a command that draws replaces it,
 // one that draws nothing leaves it.
-#include "player/picture.h"
+#include "player/observers/picture.h"
 
 #include <gtest/gtest.h>
+
+#include "draw/projection.h"
 
 namespace {
 
@@ -38,6 +40,91 @@ TEST(picture, keepsthelastframeuntilsomethingdrawsanew) {
   p.frame(2, 1.0);               // a frame that draws nothing shows nothing
   EXPECT_TRUE(texts(p).empty());
   EXPECT_EQ(p.last().clock, 1.0);
+}
+
+// The frame model: each scene stands in the scene it was drawn inside, and takes its effect,
+// texture and tint from it by the host's rule.
+class framemodel : public ::testing::Test {
+ protected:
+  // A draw record at depth, placed at x and scaled by size.
+  void draw(const char* scene, int depth, float x = 0, float size = 1, const char* fx = nullptr,
+            const char* tx = nullptr) {
+    const float place[3] = {x, 0, 0}, scale[3] = {size, size, size}, turn[4] = {0, 0, 0, 0};
+    record r{recordop::draw};
+    r.scene = scene;
+    r.depth = depth;
+    r.fx = fx;
+    r.tx = tx;
+    r.translation = place;
+    r.scale = scale;
+    r.rotation = turn;
+    r.alpha = alphas;
+    p.take(r);
+  }
+  void bind(const char* texture) {
+    record r{recordop::texture};
+    r.text = texture;
+    p.take(r);
+  }
+  const drawnscene& scene(size_t i) const { return p.last().scenes.at(i); }
+  // Where a scene's centre stands on the picture, in pixels from the left.
+  double centre(size_t i) const { return topicture({0, 0, 0}, scene(i).stands.frame).x; }
+  picture p;
+  int alphas = 255;
+};
+
+TEST_F(framemodel, standseachsceneinitsparentsframe) {
+  p.frame(1, 0);
+  draw("main", 0);
+  draw("shader(fx=red):mesh:knot", 1, -3, 0.5f, "red");
+  draw("mesh:knot", 2, 2);  // two of the shader's units to the right
+  draw("back", 1, 1);
+  draw("slide", 2);
+  draw("deep", 3, 1);
+  draw("second", 1, -1);
+  std::vector<int> parents;
+  for (const drawnscene& s : p.last().scenes) parents.push_back(s.parent);
+  EXPECT_EQ(parents, (std::vector<int>{-1, 0, 1, 0, 3, 4, 0}));
+  EXPECT_NEAR(centre(1), 512 - 3 * 128, 1e-3);
+  EXPECT_NEAR(centre(2), 512 - 2 * 128, 1e-3);  // -3 + 0.5 × 2
+  EXPECT_NEAR(centre(5), 512 + 2 * 128, 1e-3);
+  EXPECT_NEAR(centre(6), 512 - 128, 1e-3);
+  EXPECT_EQ(scene(2).stands.effect, "red");
+  EXPECT_EQ(scene(3).stands.effect, std::nullopt);
+}
+
+TEST_F(framemodel, takesthetextureofthescenesitstandsinelsetheonebound) {
+  p.frame(1, 0);
+  draw("main", 0);
+  bind("active");
+  draw("layout", 1);
+  draw("panel", 2);
+  draw("slides", 1, 0, 1, nullptr, "5");
+  draw("slide", 2);
+  bind(nullptr);
+  draw("last", 1);
+  std::vector<std::optional<std::string>> textures;
+  for (const drawnscene& s : p.last().scenes) textures.push_back(s.stands.texture);
+  EXPECT_EQ(textures, (std::vector<std::optional<std::string>>{std::nullopt, "active", "active",
+                                                               "5", "5", std::nullopt}));
+  EXPECT_EQ(scene(4).bound, "active");
+  p.frame(2, 0);  // a frame begins with no texture bound
+  draw("main", 0);
+  EXPECT_EQ(scene(0).stands.texture, std::nullopt);
+  EXPECT_EQ(scene(0).parent, -1);
+}
+
+TEST_F(framemodel, tintsascenebythecoloursofthescenesitstandsin) {
+  p.frame(1, 0);
+  alphas = 51;
+  draw("faded", 0);
+  alphas = 255;
+  draw("inside", 1);
+  alphas = 300;  // beyond 255 counts as 255
+  draw("deeper", 2);
+  EXPECT_FLOAT_EQ(scene(1).stands.tint[0], 0.2f);
+  EXPECT_FLOAT_EQ(scene(2).stands.tint[0], 0.2f);
+  EXPECT_FLOAT_EQ(scene(2).stands.tint[1], 1.0f);
 }
 
 }  // namespace

@@ -1,26 +1,52 @@
 #include "playerrun.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <random>
 #include <sstream>
+
+#include "support/process.h"
 
 namespace {
 
-// arg in single quotes for the shell, after a blank.
-std::string quotedarg(const std::string& arg) {
-  std::string q = " '";
-  for (char c : arg) {
-    if (c == '\'') {
-      q += "'\\''";
+// A folder of this process's own for its temporary files, made at the first use. Names
+// alone would not do: another run of the same test at the same time (a second worktree, the
+// sanitizer build beside the release one) would write the same files. It is removed when
+// the process ends with every test passed, and kept, with a note, when one failed.
+class ownfolder {
+ public:
+  ownfolder() {
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+      std::ostringstream name;
+      name << ::testing::TempDir() << "qemplayer-" << std::hex << random();
+      std::error_code failed;
+      // Made only when it is not there yet, so that no two processes share one.
+      if (std::filesystem::create_directory(name.str(), failed)) {
+        path = name.str() + "/";
+        return;
+      }
+    }
+    std::cerr << "cannot make a temporary folder in " << ::testing::TempDir() << '\n';
+    std::abort();
+  }
+  ~ownfolder() {
+    if (::testing::UnitTest::GetInstance()->Passed()) {
+      std::error_code failed;
+      std::filesystem::remove_all(path, failed);
+      if (failed) std::cerr << "cannot remove " << path << ": " << failed.message() << '\n';
     } else {
-      q += c;
+      std::cerr << "the failed tests' files are in " << path << '\n';
     }
   }
-  return q += "'";
-}
+  ownfolder(const ownfolder&) = delete;
+  ownfolder& operator=(const ownfolder&) = delete;
+  std::string path;
+};
 
 }  // namespace
 
@@ -31,30 +57,28 @@ std::string readfile(const std::string& path) {
   return text.str();
 }
 
+const std::string& tempfolder() {
+  static ownfolder folder;
+  return folder.path;
+}
+
 std::string tempfile(const std::string& name, const std::string& text) {
   static int made = 0;
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  std::string path =
-      ::testing::TempDir() + "qemplayer_" + testname + "_" + std::to_string(++made) + "_" + name;
+  std::string path = tempfolder() + testname + "_" + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
-  std::string line = quotedarg(QEM_PLAYER);
-  for (const std::string& a : args) line += quotedarg(a);
-  if (!script.empty()) line += quotedarg(tempfile("script.play", script));
+  std::vector<std::string> all = args;
+  if (!script.empty()) all.push_back(tempfile("script.play", script));
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
-  line += " </dev/null >";
-  line += quotedarg(out);
-  line += " 2>";
-  line += quotedarg(err);
-  int waited = std::system(line.c_str());
   playerrun run;
-  run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+  run.status = runprogram(QEM_PLAYER, all, out, err);
   run.out = readfile(out);
   run.err = readfile(err);
   return run;

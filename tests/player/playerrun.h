@@ -21,7 +21,11 @@ playerrun runplayer(const std::vector<std::string>& args, const std::string& scr
 // The whole of a file ("" when it cannot be read).
 std::string readfile(const std::string& path);
 
-// Writes text to a fresh file in the test's temporary folder and returns its path.
+// This process's own temporary folder, made at the first call.
+const std::string& tempfolder();
+
+// Writes text to a fresh file in this process's own temporary folder (below gtest's TempDir)
+// and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
 
 // The text of a JSON string field in a trace line ("" when absent).

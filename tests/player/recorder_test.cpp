@@ -1,11 +1,11 @@
 // The record: event lines that read back as the same event, and commands at their lines.
-#include "player/recorder.h"
+#include "player/observers/recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "player/script.h"
+#include "player/script/script.h"
 
 namespace {
 

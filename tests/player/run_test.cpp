@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/module.h"
 #include "playerrun.h"
 
 namespace {
@@ -189,7 +190,7 @@ struct failure {
   std::vector<std::string> args;
   const char* script;
   int status;
-  const char* message;  // a part of the message on the standard error stream
+  std::string message;  // a part of the message on the standard error stream
 };
 
 void PrintTo(const failure& f, std::ostream* out) {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--plugins", "/nonexistent/lib"},
                 "",
                 1,
-                "cannot load the plug-in /nonexistent/lib/qem-dossier.so"},
+                "cannot load the plug-in /nonexistent/lib/qem-dossier" + std::string(moduleending)},
         failure{"scene",
                 {"--scene", "dossier/none"},
                 "",
@@ -275,17 +276,19 @@ TEST(player, namesthebadlineofacatalogue) {
 }
 
 TEST(player, namesamodulewithoutitsentry) {
-  // A folder whose qem-dossier.so is the panorama module: it loads, but has no load_dossier.
+  // A folder whose qem-dossier.so is (a copy of) the panorama module: it loads, but has no
+  // load_dossier.
   std::filesystem::path folder = tempfile("lib", "");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directory(folder);
-  std::filesystem::path real =
-      std::filesystem::path(QEM_PLAYER).parent_path().parent_path() / "lib" / "qem-panorama.so";
-  std::filesystem::create_symlink(real, folder / "qem-dossier.so");
-  std::filesystem::create_symlink(real, folder / "qem-panorama.so");
+  const std::string ending = moduleending;
+  std::filesystem::path real = std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
+                               "lib" / ("qem-panorama" + ending);
+  std::filesystem::copy_file(real, folder / ("qem-dossier" + ending));
+  std::filesystem::copy_file(real, folder / ("qem-panorama" + ending));
   playerrun run = runplayer({"--plugins", folder.string()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(has(run.err, "qem-dossier.so has no entry load_dossier")) << run.err;
+  EXPECT_TRUE(has(run.err, "qem-dossier" + ending + " has no entry load_dossier")) << run.err;
 }
 
 TEST(player, runsanemptyhostwithoutcrashing) {

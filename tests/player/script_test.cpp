@@ -1,5 +1,5 @@
 // The script reader: each command's words, escapes, comments, and what a bad line expected.
-#include "player/script.h"
+#include "player/script/script.h"
 
 #include <gtest/gtest.h>
 

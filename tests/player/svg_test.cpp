@@ -1,17 +1,22 @@
-// The snapshot: well-formed SVG (rsvg-convert reads it), texts escaped, and the panels and
-// text lines where their coordinates put them.
-#include "player/svg.h"
+// The snapshot: well-formed SVG (rsvg-convert reads it), texts escaped, the scenes where
+// their nested placements put them and the text lines where their coordinates put them.
+#include "player/observers/svg.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
 
+#include "draw/shapes.h"
+#include "draw/textlayout.h"
 #include "playerrun.h"
 
 namespace {
 
+// Under wine, std::system runs cmd.exe, which finds no rsvg-convert (wine can start a Linux
+// program but not wait for its exit status), so these checks run on Linux only.
 bool hasrsvg() {
   return std::system("rsvg-convert --version >/dev/null 2>&1") == 0;
 }
@@ -69,24 +74,113 @@ INSTANTIATE_TEST_SUITE_P(
                       escape{"\xc3\xa9", "&#xc3;&#xa9;"},
                       escape{"\x01\t\x1f\x7f", "&#x2401;&#x2409;&#x241f;&#x2421;"}));
 
+// A frame with one mesh at each of the given scales, one inside the other.
+frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
+  picture p;
+  p.frame(3, 0);
+  int depth = 0;
+  for (float size : scales) {
+    const float place[3] = {0, 0, 0}, scale[3] = {size, size, size}, turn[4] = {};
+    record r{recordop::draw};
+    r.scene = label;
+    r.fx = "<red>";
+    r.kind = scenekind::mesh;
+    r.depth = depth++;
+    r.translation = place;
+    r.scale = scale;
+    r.rotation = turn;
+    p.take(r);
+  }
+  return p.last();
+}
+
 TEST(snapshot, ofawkwardtextsisreadable) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
-  frameview view;
-  view.frame = 3;
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
+  frameview view = nestedmeshes({-0.5f}, "mesh:\"knot\"&");  // a mirrored scene has a size
   view.lines.push_back({"small", 10, 20, 0x80ff0000u, "<&>\x01\xeb\xff\x7f\"'"});
   view.lines.push_back({"qem/\x02odd<", -40, 900, 0xff00ff00u, "off the frame"});
+  view.lines.push_back({"plain", 0, 0, 0xffffffffu, ""});
   view.captions.push_back({"caption & \xe9", "scene<1>"});
-  view.scenes.push_back({"mesh:\"knot\"&", std::string("fx=<red>"), std::nullopt});
-  view.scenes.back().scale[0] = -0.5f;  // a mirrored scene still has a size
   view.textures.push_back({0, std::nullopt});
   view.textures.push_back({0, std::string("a&b")});
   std::string path = tempfile("awkward.svg", "");
   ASSERT_TRUE(writesvgfile(path, view));
   EXPECT_TRUE(converts(path)) << readfile(path);
+  EXPECT_EQ(elements(readfile(path), "g").size(), 1u);
+}
+
+TEST(snapshot, leavesoutscenesplacedbeyondwhatfloatshold) {
+  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  std::string path = tempfile("overflow.svg", "");
+  ASSERT_TRUE(writesvgfile(path, nestedmeshes({1, 1e30f, 1e30f}, "mesh:big")));
+  std::string text = readfile(path);
+  EXPECT_TRUE(converts(path)) << text;
+  EXPECT_EQ(elements(text, "g").size(), 2u) << text;
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+}
+
+// The group of the scene with the label, and its rectangle's centre and size.
+struct sketched {
+  std::string group, rect, label;
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+std::map<std::string, sketched> scenesof(const std::string& svg) {
+  std::map<std::string, sketched> found;
+  std::vector<std::string> groups = elements(svg, "g"), rects = elements(svg, "rect"),
+                           labels = elements(svg, "text class=\"label\"");
+  for (size_t i = 0; i < groups.size() && i + 1 < rects.size() && i < labels.size(); ++i) {
+    const std::string& r = rects[i + 1];  // after the frame's background
+    sketched s{groups[i], r, labels[i]};
+    s.width = number(r, "width");
+    s.height = number(r, "height");
+    s.x = number(r, "x") + s.width / 2;
+    s.y = number(r, "y") + s.height / 2;
+    found[attribute(groups[i], "data-scene")] = s;
+  }
+  return found;
+}
+
+TEST(snapshot, placesameshinsidethesceneitisdrawnin) {
+  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  std::string svg = tempfile("trial.svg", "");
+  playerrun run = runplayer({"--scene", "dossier/try", "--frames", "1", "--snapshot", svg});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(converts(svg));
+  std::map<std::string, sketched> drawn = scenesof(readfile(svg));
+  EXPECT_EQ(drawn.count("dossier/try"), 0u) << "a scene that only composes has no rectangle";
+  EXPECT_EQ(drawn.count("shader(fx=red):mesh:knot"), 0u);
+  // The knot inside its shader: at (-3, -2), scaled by 5 and turned, so at least as wide as
+  // its shape scaled by 5, and less than that turned about the three axes can reach.
+  ASSERT_EQ(drawn.count("mesh:knot"), 1u);
+  const sketched& knot = drawn["mesh:knot"];
+  const shape& knotshape = shapeof("knot");
+  EXPECT_NEAR(knot.x, 512 - 3 * 128, knot.width / 10);  // its shape about its centre
+  EXPECT_NEAR(knot.y, 384 + 2 * 128, knot.height / 10);
+  const double across = 5 * 128 * (knotshape.high[0] - knotshape.low[0]);
+  EXPECT_GT(knot.width, across * 0.7);
+  EXPECT_LT(knot.width, across * std::sqrt(3.0));
+  // The raven inside its shader at (2.5, -2, -2), scaled by 0.9, drawn blue.
+  ASSERT_EQ(drawn.count("mesh:raven"), 1u);
+  const sketched& raven = drawn["mesh:raven"];
+  EXPECT_NEAR(raven.x, 512 + 2.5 * 128, raven.width / 10);
+  EXPECT_NEAR(raven.y, 384 + 2 * 128, raven.height / 10);
+  EXPECT_NE(raven.label.find(">mesh:raven fx=blue<"), std::string::npos) << raven.label;
+  EXPECT_NE(knot.label.find(">mesh:knot fx=red<"), std::string::npos) << knot.label;
+  const std::string blue = attribute(raven.rect, "stroke"), red = attribute(knot.rect, "stroke");
+  EXPECT_GT(std::stoi(blue.substr(5, 2), nullptr, 16), std::stoi(blue.substr(1, 2), nullptr, 16));
+  EXPECT_GT(std::stoi(red.substr(1, 2), nullptr, 16), std::stoi(red.substr(5, 2), nullptr, 16));
+  // The poser, scaled by 1.5 and turned a quarter about y: as wide as its shape is deep.
+  ASSERT_EQ(drawn.count("mesh:poser"), 1u);
+  const shape& poser = shapeof("poser");
+  EXPECT_NEAR(drawn["mesh:poser"].width, 1.5 * 128 * (poser.high[2] - poser.low[2]), 0.5);
+  EXPECT_NEAR(drawn["mesh:poser"].height, 1.5 * 128 * (poser.high[1] - poser.low[1]), 0.5);
 }
 
 TEST(snapshot, showsthelayoutspanelsastheirgrid) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("layout.svg", "");
   playerrun run = runplayer({"--scene", "scene/x", "--frames", "2", "--snapshot", svg});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -94,15 +188,13 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
   std::string text = readfile(svg);
   // Layout 4's panels, by their defaults: scale 0.4, at x -0.5 and 0.5, y 1.4 and 0.4.
   std::map<std::string, std::pair<double, double>> centres;
-  std::vector<std::string> groups = elements(text, "g"), rects = elements(text, "rect");
-  ASSERT_EQ(rects.size(), groups.size() + 1);  // the frame's background, then one a scene
-  for (size_t i = 0; i < groups.size(); ++i) {
-    const std::string& r = rects[i + 1];
-    if (attribute(groups[i], "data-scene").rfind("image#", 0) != 0) continue;
-    EXPECT_NEAR(number(r, "width"), 102.4, 0.01);
-    EXPECT_NEAR(number(r, "height"), 102.4, 0.01);
-    centres[attribute(groups[i], "data-scene")] = {number(r, "x") + number(r, "width") / 2,
-                                                   number(r, "y") + number(r, "height") / 2};
+  ASSERT_EQ(elements(text, "rect").size(), elements(text, "g").size() + 1);  // and background
+  for (const auto& [scene, s] : scenesof(text)) {
+    EXPECT_EQ(scene.rfind("image#", 0), 0u) << "only the shown panels have a shape: " << scene;
+    EXPECT_NEAR(s.width, 102.4, 0.01);
+    EXPECT_NEAR(s.height, 102.4, 0.01);
+    EXPECT_NE(s.label.find(" tx=active<"), std::string::npos) << s.label;
+    centres[scene] = {s.x, s.y};
   }
   ASSERT_EQ(centres.size(), 4u) << text;
   std::vector<std::pair<double, double>> expected{
@@ -117,7 +209,8 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
 }
 
 TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
-  if (!hasrsvg()) GTEST_SKIP() << "rsvg-convert is not installed";
+  if (!hasrsvg())
+    GTEST_SKIP() << "rsvg-convert cannot be run from here (not installed, or under wine)";
   std::string svg = tempfile("field.svg", "");
   playerrun run =
       runplayer({"--scene", "panorama/1", "--frames", "300", "--snapshot", svg, "--trace", "-"});
@@ -130,16 +223,17 @@ TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
     if (m.find("\"frame\":300,") != std::string::npos) messages.push_back(m);
   ASSERT_FALSE(messages.empty());
   ASSERT_EQ(lines.size(), messages.size()) << text;
-  const std::map<std::string, int> sizes{{"small", 16}, {"plain", 24}, {"large", 36}};
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& m = messages[i];
     std::smatch xy;
     ASSERT_TRUE(std::regex_search(m, xy, std::regex("\"x\":(-?[0-9]+),\"y\":(-?[0-9]+)")));
     std::string on = textfield(m, "on");
     EXPECT_EQ(attribute(lines[i], "data-on"), on);
-    EXPECT_EQ(number(lines[i], "font-size"), sizes.at(on));
+    const font& f = fontof(on);
+    EXPECT_EQ(number(lines[i], "font-size"), f.pixels);
     EXPECT_EQ(number(lines[i], "x"), std::stod(xy[1]));
-    EXPECT_EQ(number(lines[i], "y") - sizes.at(on), std::stod(xy[2]));
+    EXPECT_EQ(number(lines[i], "y") - f.ascent, std::stod(xy[2]));
+    EXPECT_EQ(number(lines[i], "textLength"), linewidth(f, textfield(m, "text").size()));
     std::string shown = ">";
     shown += textfield(m, "text");
     EXPECT_NE(lines[i].find(shown + "</text>"), std::string::npos) << lines[i];

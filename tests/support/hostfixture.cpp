@@ -1,6 +1,6 @@
 #include "support/hostfixture.h"
 
-#include "player/catalog.h"
+#include "player/script/catalog.h"
 
 void recorder::take(const record& r) {
   recorded copy;
@@ -15,6 +15,14 @@ void recorder::take(const record& r) {
   copy.y = r.y;
   copy.argb = r.argb;
   copy.value = r.value;
+  copy.depth = r.depth;
+  copy.kind = r.kind;
+  copy.factor = r.factor;
+  copy.alpha = r.alpha;
+  copy.red = r.red;
+  copy.green = r.green;
+  copy.blue = r.blue;
+  copy.slide = r.slide;
   for (int i = 0; i < 3; ++i) {
     if (r.translation) copy.translation[i] = r.translation[i];
     if (r.scale) copy.scale[i] = r.scale[i];

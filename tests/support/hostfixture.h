@@ -19,6 +19,11 @@ struct recorded {
   unsigned argb = 0;
   int value = 0;
   float translation[3] = {}, scale[3] = {1, 1, 1}, rotation[4] = {};
+  int depth = 0;
+  scenekind kind = scenekind::other;
+  float factor = 1;
+  int alpha = 255, red = 255, green = 255, blue = 255;
+  int slide = 0;
 };
 
 // Keeps every record it is given.

@@ -1,0 +1,25 @@
+// The host's Direct3D side as the platform provides it (internal to libqem): the device that
+// every scene draws with and the textures the host registers.
+//
+// On Windows the host's device forwards every call to a real Direct3D 9 device on a hidden
+// window, once opendevice has made one, and each texture is a real texture of it
+// (platform/windows/). Elsewhere the device only records (platform/linux/).
+#pragma once
+
+#include "platform/d3d9.h"
+
+// The device handed to every scene. It always exists; its SetTexture is recorded
+// (recordbinding) on every platform.
+IDirect3DDevice9* hostdevice();
+// Makes the platform's Direct3D device, once. Null when the host draws with a device; else
+// why it has none, and the host runs on without one (the records are the same).
+const char* opendevice();
+// A new texture, of the real device when there is one. The host owns it.
+IDirect3DTexture9* maketexture();
+void releasetexture(IDirect3DTexture9* texture);
+// Binds no texture to any stage, as on a fresh device.
+void unbindtextures();
+
+// Records the binding of texture (or null) to stage under the host's name for it
+// (qem/textures.cpp).
+void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture);

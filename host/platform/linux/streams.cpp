@@ -1,0 +1,4 @@
+#include "platform/streams.h"
+
+// The standard streams pass bytes unchanged here already.
+void binarystdio() {}

@@ -1,0 +1,156 @@
+#include "player/console/consolescreen.h"
+
+#include <curses.h>
+
+#include <algorithm>
+
+#include "player/observers/svg.h"
+#include "player/observers/text.h"
+
+namespace {
+
+// The rows under the frame: more for the scenes drawn and the help on a tall terminal.
+struct bottomlayout {
+  int drawn, help;
+  int rows() const { return drawn + 2 + help + 2; }
+};
+
+bottomlayout layoutfor(int lines) {
+  return lines >= 36 ? bottomlayout{3, 4} : bottomlayout{2, 2};
+}
+
+// The colour pair of an ARGB colour: one of the terminal's eight colours (pair n is colour
+// n on the default background), each channel on when it is over half; black shows white.
+int colourpair(unsigned argb) {
+  int red = (argb >> 16 & 0xff) > 0x7f, green = (argb >> 8 & 0xff) > 0x7f,
+      blue = (argb & 0xff) > 0x7f;
+  int colour = red * COLOR_RED + green * COLOR_GREEN + blue * COLOR_BLUE;
+  return colour == COLOR_BLACK ? COLOR_WHITE : colour;
+}
+
+// Writes text at row and column, cut to the screen's width; a column left of the screen
+// cuts the text's start.
+void put(int row, int column, const std::string& text, attr_t look = A_NORMAL) {
+  if (row < 0 || row >= LINES || column >= COLS) return;
+  std::string shown = text;
+  if (column < 0) {
+    shown.erase(0, std::min(shown.size(), static_cast<size_t>(-column)));
+    column = 0;
+  }
+  shown.resize(std::min(shown.size(), static_cast<size_t>(COLS - column)));
+  attron(look);
+  mvaddstr(row, column, shown.c_str());
+  attroff(look);
+}
+
+void putrows(int row, const std::vector<std::string>& items, int rows, attr_t look = A_NORMAL) {
+  std::vector<std::string> lines = packed(items, static_cast<size_t>(COLS), rows);
+  for (size_t i = 0; i < lines.size(); ++i) put(row + static_cast<int>(i), 0, lines[i], look);
+}
+
+std::string drawnitem(const drawnscene& s) {
+  std::string item = printable(s.scene);
+  std::string look;
+  if (s.fx) look += "fx=" + printable(*s.fx);
+  if (s.tx) look += std::string(look.empty() ? "" : " ") + "tx=" + printable(*s.tx);
+  return look.empty() ? item : item + "[" + look + "]";
+}
+
+void drawframe(const frameview& view, int top, int height) {
+  std::string captions;
+  for (const drawncaption& c : view.captions)
+    captions += (captions.empty() ? "" : " | ") + printable(c.text);
+  for (const drawnline& line : view.lines) {
+    if (line.y < 0 || line.y >= frameheight) continue;
+    int row = top + line.y * height / frameheight;
+    int column = static_cast<int>(static_cast<long long>(line.x) * COLS / framewidth);
+    put(row, column, printable(line.text), COLOR_PAIR(colourpair(line.argb)) | A_BOLD);
+  }
+  put(top, std::max(0, (COLS - static_cast<int>(captions.size())) / 2), captions, A_BOLD);
+}
+
+}  // namespace
+
+std::vector<std::string> packed(const std::vector<std::string>& items, size_t width, size_t rows) {
+  std::vector<std::vector<std::string>> laid(1);
+  auto length = [](const std::vector<std::string>& row) {
+    size_t n = 0;
+    for (const std::string& item : row) n += item.size() + (n ? 2 : 0);
+    return n;
+  };
+  size_t placed = 0;
+  for (; placed < items.size(); ++placed) {
+    std::string item = items[placed].substr(0, width);
+    std::vector<std::string>& row = laid.back();
+    if (row.empty() || length(row) + 2 + item.size() <= width) {
+      row.push_back(item);
+    } else if (laid.size() < rows) {
+      laid.push_back({item});
+    } else {
+      break;
+    }
+  }
+  if (placed < items.size()) {
+    std::vector<std::string>& last = laid.back();
+    auto more = [&] {
+      std::string text = "+";
+      text += std::to_string(items.size() - placed);
+      return text += " more";
+    };
+    while (!last.empty() && length(last) + 2 + more().size() > width) {
+      last.pop_back();
+      --placed;
+    }
+    last.push_back(more());
+  }
+  std::vector<std::string> lines;
+  for (const auto& row : laid) {
+    std::string line;
+    for (const std::string& item : row) line += (line.empty() ? "" : "  ") + item;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void startcolours() {
+  if (!has_colors()) return;
+  start_color();
+  use_default_colors();
+  for (short colour = 1; colour < 8; ++colour) init_pair(colour, colour, -1);
+}
+
+void drawscreen(const screencontent& content) {
+  erase();
+  bottomlayout bottom = layoutfor(LINES);
+  int height = std::max(1, LINES - 1 - bottom.rows());
+  std::string bar = " " + content.title;
+  bar.resize(static_cast<size_t>(std::max(COLS, 0)), ' ');
+  put(0, 0, bar, A_REVERSE);
+  if (content.view) drawframe(*content.view, 1, height);
+
+  int row = LINES - bottom.rows();
+  std::vector<std::string> drawn{"drawn:"};
+  std::vector<std::string> bound;
+  if (content.view) {
+    for (const drawnscene& s : content.view->scenes) drawn.push_back(drawnitem(s));
+    for (const boundtexture& t : content.view->textures)
+      bound.push_back(t.texture ? printable(*t.texture) : "null");
+  }
+  putrows(row, drawn, bottom.drawn);
+  row += bottom.drawn;
+  std::string info = "texture: " + (bound.empty() ? std::string("-") : bound.back()) +
+                     "   key line: " + printable(content.keyline) + "   " + content.lastevent;
+  put(row++, 0, info);
+  std::vector<std::string> changed{"changed:"};
+  changed.insert(changed.end(), content.changed.begin(), content.changed.end());
+  putrows(row++, changed, 1);
+  putrows(row, content.help, bottom.help, A_BOLD);
+  row += bottom.help;
+  if (content.note.empty()) {
+    putrows(row, content.keys, 2, A_DIM);
+  } else {
+    put(row, 0, content.note, A_REVERSE);
+    putrows(row + 1, content.keys, 1, A_DIM);
+  }
+  refresh();
+}

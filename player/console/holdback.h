@@ -1,0 +1,50 @@
+// Holds the reports of frames back until the command that they belong to is known.
+//
+// The console runs frames one at a time, as the wall clock goes, and only learns how many
+// ran when the operator types the next key (or quits): that is when it records them as one
+// "frame N" command. A replay of the record reports the command first and its frames after
+// it, so the console's trace must too. While holding, the host's records and the frame
+// reports are kept; release reports the command to the target and then everything kept.
+// The console releases before it performs a command of its own, so that only frames are
+// ever held; every other report passes straight on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "player/run/observer.h"
+
+class holdback : public observer {
+ public:
+  explicit holdback(observer& target) : target(target) {}
+  void hold() { holding = true; }
+  // Reports c (at line) to the target, then every report kept, and stops holding.
+  void release(const command& c, int line);
+
+  void take(const record& r) override;
+  void frame(int n, double clock) override;
+  void stage(const std::string& what) override { target.stage(what); }
+  void begin(const command& c, int line) override { target.begin(c, line); }
+  void event(const eventreport& e) override { target.event(e); }
+  void state(const scenestate& s) override { target.state(s); }
+  void finish() override { target.finish(); }
+
+ private:
+  // A record with texts of its own.
+  struct keptrecord {
+    explicit keptrecord(const record& r);
+    record rebuilt() const;  // the record, pointing into this copy
+    record shape;            // the record's numbers (its pointers unused)
+    std::optional<std::string> scene, name, text, fx, tx;
+    std::optional<std::vector<float>> translation, scale, rotation;
+  };
+  struct keptframe {
+    int n;
+    double clock;
+  };
+  observer& target;
+  bool holding = false;
+  std::vector<std::variant<keptrecord, keptframe>> kept;
+};

@@ -1,0 +1,82 @@
+// The frame model: what the last frame showed, gathered from the host's records, as the
+// drawing of a frame needs it. The console shows it, the snapshot writes it as SVG and the
+// drawn frame draws it: the text lines (at their x and y, in the font of their text scene,
+// host/draw/textlayout.h), the captions, the scenes drawn and the textures bound.
+//
+// Each scene drawn comes with what its record said of it and with how it stands in the
+// frame by the host's one rule (host/draw/standing.h): the scene it is drawn inside, its
+// frame on the picture (its placement nested in its parent's), its effect, texture and tint.
+// A frame begins with no texture bound; a texture record binds one for the scenes drawn
+// after it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/standing.h"
+#include "player/run/observer.h"
+
+struct drawnline {
+  std::string on;  // "small", "large", "plain" or the label of the scene it was drawn on
+  int x = 0, y = 0;
+  unsigned argb = 0;
+  std::string text;
+};
+
+struct drawncaption {
+  std::string text;
+  std::string scene;  // who showed it
+};
+
+struct drawnscene {
+  std::string scene;  // the label
+  std::optional<std::string> fx, tx;
+  float translation[3] = {0, 0, 0};
+  float scale[3] = {1, 1, 1};
+  float rotation[4] = {0, 0, 0, 0};
+  int depth = 0;    // how many scenes it is drawn inside
+  int parent = -1;  // the index in the frame's scenes of the scene it stands in, or -1
+  scenekind kind = scenekind::other;
+  std::string mesh{};  // a host mesh's name
+  std::optional<std::string> src{};
+  float factor = 1.0f;
+  int alpha = 255, red = 255, green = 255, blue = 255;
+  int slide = 0;
+  std::optional<std::string> bound{};  // the texture bound on stage 0 as it was drawn
+  standing stands{};                   // by the host's rule, from the above and its parent's
+};
+
+struct boundtexture {
+  int stage = 0;
+  std::optional<std::string> texture;  // none: the stage was cleared
+};
+
+struct frameview {
+  int frame = 0;  // 0 before the first frame
+  double clock = 0.0;
+  std::vector<drawnline> lines;
+  std::vector<drawncaption> captions;
+  std::vector<drawnscene> scenes;  // in the order drawn, each after the scene it stands in
+  std::vector<boundtexture> textures;
+};
+
+// Keeps the picture of the last frame. A frame starts a new picture; so does a command that
+// draws (render), but one that draws nothing (a key) leaves the last picture standing. The
+// picture is whole once the frame's drawing is over: when the next frame or command begins,
+// or the run ends.
+class picture : public observer {
+ public:
+  void take(const record& r) override;
+  void begin(const command& c, int line) override;
+  void frame(int n, double clock) override;
+  const frameview& last() const { return view; }
+
+ private:
+  void restart(int n, double clock);
+  void drawn(const record& r);
+  frameview view;
+  bool fresh = false;                 // a command began: its first drawing replaces the picture
+  std::vector<int> open;              // the scenes being drawn, by depth
+  std::optional<std::string> stage0;  // the texture bound on stage 0
+};

@@ -1,0 +1,31 @@
+#include "player/observers/text.h"
+
+#include <cstdio>
+
+std::string printable(std::string_view text, std::string_view quoted) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (quoted.find(c) != std::string_view::npos) {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += hexbyte(byte);
+    }
+  }
+  return out;
+}
+
+std::string hexbyte(unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+  return hex;
+}
+
+std::string seconds(double clock) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", clock);
+  return text;
+}

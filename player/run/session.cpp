@@ -1,0 +1,180 @@
+#include "player/run/session.h"
+
+#include "platform/module.h"
+#include "player/script/catalog.h"
+#include "qem/host.h"
+#include "qem/scenes.h"
+
+namespace {
+
+struct moduleentry {
+  const char* name;  // the file's name without the platform's ending (.so, .dll)
+  const char* entry;
+};
+
+// The plug-ins, in the order they are loaded and entered.
+const moduleentry moduletable[2] = {
+    {"qem-dossier", "load_dossier"},
+    {"qem-panorama", "load_panorama"},
+};
+
+std::string modulefile(const moduleentry& m) {
+  return std::string(m.name) + moduleending;
+}
+
+}  // namespace
+
+dxscene* registeredscene(const std::string& name, std::string& error) {
+  auto* scene = dynamic_cast<dxscene*>(dvscene::lookup(name.c_str()));
+  if (!scene) error = "no scene is registered as '" + name + "'";
+  return scene;
+}
+
+bool session::start(const startup& s, std::string& error) {
+  finish();
+  host::reset(s.seed);
+  listen(&watch);
+  running = true;
+  step = s.step;
+  counted = 0;
+  setclock(0.0);
+
+  watch.stage("host content: " + s.catalogname);
+  std::string wrong;
+  if (!declarecatalog(s.catalog, wrong)) {
+    error = s.catalogname + ", " + wrong;
+    return false;
+  }
+  for (int i = 0; i < 2; ++i)
+    if (!modules[i].open(s.plugins + "/" + modulefile(moduletable[i]), moduletable[i].entry, error))
+      return false;
+  for (int i = 0; i < 2; ++i) {
+    watch.stage(modulefile(moduletable[i]) + ": " + moduletable[i].entry);
+    modules[i].enter();
+  }
+
+  dxscene* main = registeredscene(s.scene, error);
+  if (!main) return false;
+  watch.stage("main scene: " + s.scene + " (" + dvscene::classname(main) + ")");
+  dxscene::_main(main);
+  main->_load();
+  return true;
+}
+
+void session::finish() {
+  if (!running) return;
+  running = false;
+  host::reset();
+  for (int i = 1; i >= 0; --i) modules[i].close();
+}
+
+void session::setclock(double t) {
+  host::clock(t);
+  clockbase = t;
+  stepsfrombase = 0;
+}
+
+void session::frame() {
+  ++counted;
+  // Counted from the last time the clock was set, so that steps do not add up rounding.
+  host::clock(clockbase + static_cast<double>(++stepsfrombase) * step);
+  watch.frame(counted, host::clock());
+  host::run();
+  if (dxscene* main = dxscene::_main(nullptr)) {
+    main->_restore();
+    main->_render();
+  }
+}
+
+void session::frames(long long count) {
+  for (long long i = 0; i < count; ++i) frame();
+}
+
+void session::deliver(const std::string& kind, const std::string& value) {
+  dxscene* main = dxscene::_main(nullptr);
+  eventreport e;
+  e.kind = kind;
+  e.value = value;
+  if (main) e.result = main->handle(kind.c_str(), value.c_str());
+  e.keyline = dxscene::_key(nullptr);
+  watch.event(e);
+}
+
+bool session::perform(const command& c, int line, std::string& error) {
+  watch.begin(c, line);
+  dxscene* main = dxscene::_main(nullptr);
+  auto tomain = [&](auto&& act) {
+    if (main) act(*main);
+  };
+  switch (c.what) {
+    case verb::key:
+      for (char ch : c.text) deliver("key", std::string(1, ch));
+      break;
+    case verb::event:
+      deliver(c.name, c.text);
+      break;
+    case verb::ctrl:
+      dxscene::_ctrl(static_cast<int>(c.number));
+      break;
+    case verb::frame:
+      frames(c.number);
+      break;
+    case verb::restore:
+      tomain([](dxscene& m) { m._restore(); });
+      break;
+    case verb::render:
+      tomain([](dxscene& m) { m._render(); });
+      break;
+    case verb::load:
+      tomain([](dxscene& m) { m._load(); });
+      break;
+    case verb::clock:
+      setclock(c.seconds);
+      break;
+    case verb::advance:
+      setclock(host::clock() + c.seconds);
+      break;
+    case verb::select:
+      tomain([&](dxscene& m) { m.selection = static_cast<int>(c.number); });
+      break;
+    case verb::opt:
+      tomain([&](dxscene& m) { m.opt(c.name.c_str(), c.text.c_str()); });
+      break;
+    case verb::iopt:
+      // The host's iopt with 0 only reads; the command stores "0" instead.
+      tomain([&](dxscene& m) {
+        if (c.number == 0) {
+          m.opt(c.name.c_str(), "0");
+        } else {
+          m.iopt(c.name.c_str(), static_cast<int>(c.number));
+        }
+      });
+      break;
+    case verb::ds:
+      dxscene::ds(c.name.c_str(), static_cast<int>(c.number));
+      break;
+    case verb::cm:
+      dxscene::cm(c.name.c_str(), c.text.c_str());
+      break;
+    case verb::exec:
+      dossier::exec(c.text.c_str());
+      break;
+    case verb::scene: {
+      dxscene* scene = registeredscene(c.name, error);
+      if (!scene) return false;
+      dxscene::_main(scene);
+      scene->_load();
+      break;
+    }
+    case verb::dump: {
+      dxscene* scene = c.name.empty() ? main : registeredscene(c.name, error);
+      if (!scene) {
+        if (error.empty()) error = "there is no main scene";
+        return false;
+      }
+      watch.state(capturestate(*scene));
+      break;
+    }
+  }
+  return true;
+}

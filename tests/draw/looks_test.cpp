@@ -1,0 +1,104 @@
+// The looks of the effects: every effect the plug-ins name has a look of its own, distinct
+// from every other and from the neutral look that any other effect gets.
+#include "draw/looks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Every effect the plug-ins name: the trial's and the sample's shaders, the sample's circles,
+// the d and p modes' colours, the morph's shader sources.
+const std::vector<std::string> named = {"red",         "blue",        "project-color", "color-blue",
+                                        "color-red",   "color-color", "color-mix",     "color-id",
+                                        "align-color", "basic",       "morph-color"};
+
+auto fields(const look& l) {
+  return std::make_tuple(l.colour[0], l.colour[1], l.colour[2], l.glow[0], l.glow[1], l.glow[2],
+                         l.painted, l.wireframe, l.morph);
+}
+
+TEST(looks, givetheeffectsthepluginsnameeachalookofitsown) {
+  std::vector<std::string> listed;
+  for (const look& l : looks()) listed.push_back(l.effect);
+  EXPECT_EQ(listed, named);
+  for (const std::string& effect : named) EXPECT_EQ(lookof(effect).effect, effect);
+  EXPECT_TRUE(lookof("morph-color").morph);
+  EXPECT_TRUE(lookof("color-mix").wireframe);
+}
+
+TEST(looks, arepairwisedistinctandnoneisneutral) {
+  std::vector<const look*> all{&neutrallook()};
+  for (const look& l : looks()) all.push_back(&l);
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j)
+      EXPECT_NE(fields(*all[i]), fields(*all[j])) << all[i]->effect << " and " << all[j]->effect;
+}
+
+TEST(looks, ofanyothereffectareneutral) {
+  for (const char* other : {"",
+                            "\xeb"
+                            "ffect",
+                            "effect", "fx=red", "RED", "red ", "color-"})
+    EXPECT_EQ(&lookof(other), &neutrallook()) << other;
+}
+
+TEST(paint, takesthecolourfromthematerialorfromeachvertex) {
+  const float top[3] = {0, 1, 0}, bottom[3] = {0.5f, -1, 3}, up[3] = {0, 1, 0};
+  auto expectcolour = [](colour3 got, float r, float g, float b) {
+    EXPECT_FLOAT_EQ(got.red, r);
+    EXPECT_FLOAT_EQ(got.green, g);
+    EXPECT_FLOAT_EQ(got.blue, b);
+  };
+  expectcolour(paintedcolour(lookof("red"), top, up, "a"), 0.85f, 0.15f, 0.12f);
+  expectcolour(paintedcolour(lookof("color-color"), top, up, "a"), 0.5f, 1, 0.5f);
+  expectcolour(paintedcolour(lookof("project-color"), bottom, up, "a"), 0.75f, 0, 1);
+  const look& align = lookof("align-color");
+  expectcolour(paintedcolour(align, bottom, up, "a"), align.colour[0], align.colour[1],
+               align.colour[2]);
+  expectcolour(paintedcolour(align, top, up, "a"), 1 - align.colour[0], 1 - align.colour[1],
+               1 - align.colour[2]);
+}
+
+TEST(paint, givesthesamelabelthesamecolourandotherlabelsothers) {
+  const look& id = lookof("color-id");
+  const float p[3] = {}, n[3] = {0, 0, -1};
+  colour3 a = paintedcolour(id, p, n, "scene:1"), again = identitycolour("scene:1");
+  EXPECT_EQ(std::tie(a.red, a.green, a.blue), std::tie(again.red, again.green, again.blue));
+  std::vector<std::tuple<float, float, float>> seen;
+  for (const char* label : {"scene:0", "scene:1", "scene:2", "scene:3", "image#1", "image#2"}) {
+    colour3 c = identitycolour(label);
+    for (float part : {c.red, c.green, c.blue}) {
+      EXPECT_GE(part, 0.25f) << label;
+      EXPECT_LE(part, 1.0f) << label;
+    }
+    auto key = std::make_tuple(c.red, c.green, c.blue);
+    for (const auto& other : seen) EXPECT_NE(key, other) << label;
+    seen.push_back(key);
+  }
+}
+
+TEST(morph, movesbyhalfthefactorbetweennoneandall) {
+  EXPECT_FLOAT_EQ(morphamount(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(morphamount(-1.0f), 0.0f);
+  EXPECT_FLOAT_EQ(morphamount(0.4f), 0.2f);  // the morph's least factor
+  EXPECT_FLOAT_EQ(morphamount(1.4f), 0.7f);  // and its greatest
+  EXPECT_FLOAT_EQ(morphamount(2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(morphamount(3.0f), 1.0f);
+  EXPECT_FLOAT_EQ(morphamount(std::nanf("")), 0.0f);
+}
+
+TEST(light, comesfromtheupperleftinfrontofthepicture) {
+  const light& l = framelight();
+  EXPECT_NEAR(std::hypot(l.direction[0], l.direction[1], l.direction[2]), 1.0, 1e-6);
+  EXPECT_GT(l.direction[0], 0);  // it travels to the right,
+  EXPECT_LT(l.direction[1], 0);  // down
+  EXPECT_GT(l.direction[2], 0);  // and into the picture
+  EXPECT_LT(l.ambient[0], l.colour[0]);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+# cmake -DBUILD=folder -DWINE=wine-or-empty -P package.cmake
+#
+# The package a user takes: cpack packs the build (a zip for Windows, a tar.gz on Linux),
+# the package holds exactly the player, the host libraries, the two plug-ins, the demo
+# script (and on Windows the text on how to run it), and the unpacked player runs the demo
+# with the plug-ins it finds beside it.
+set(work ${BUILD}/package-test)
+file(REMOVE_RECURSE ${work})
+execute_process(COMMAND cpack -B ${work} WORKING_DIRECTORY ${BUILD} OUTPUT_QUIET
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cpack failed")
+endif()
+file(GLOB packed ${work}/*.zip ${work}/*.tar.gz)
+list(LENGTH packed count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package in ${work}, found '${packed}'")
+endif()
+file(ARCHIVE_EXTRACT INPUT ${packed} DESTINATION ${work}/unpacked)
+file(GLOB_RECURSE files RELATIVE ${work}/unpacked ${work}/unpacked/*)
+list(TRANSFORM files REPLACE "^[^/]+/(.*)$" "\\1")  # without the package's own top folder
+list(SORT files)
+if(WINE)
+  set(expected README.txt bin/lumo.dll bin/qem-player.exe bin/qem.dll demo.play
+    lib/qem-dossier.dll lib/qem-panorama.dll)
+  set(demo demo.play)
+  set(player bin/qem-player.exe)
+else()
+  set(expected bin/qem-player lib/libqem.so lib/liblumo.so lib/qem-dossier.so
+    lib/qem-panorama.so share/qem/demo.play)
+  set(demo share/qem/demo.play)
+  set(player bin/qem-player)
+endif()
+list(SORT expected)
+if(NOT files STREQUAL expected)
+  message(FATAL_ERROR "the package holds\n  ${files}\nnot\n  ${expected}")
+endif()
+
+file(GLOB top ${work}/unpacked/*)
+execute_process(COMMAND ${WINE} ${top}/${player} --frames 2 ${top}/${demo}
+  WORKING_DIRECTORY ${top} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT err MATCHES "Loading \\(qem\\) dossier \n.*Loading \\(qem\\) panorama \n")
+  message(FATAL_ERROR "the unpacked player did not run the demo (status ${status}):\n${err}")
+endif()
+file(REMOVE_RECURSE ${work})

@@ -1,0 +1,27 @@
+// The trace writer: a draw record's line, with the depth that tells what it stands in.
+#include "player/observers/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(trace, writesadrawrecordwithitsdepth) {
+  std::ostringstream out;
+  tracewriter trace(out);
+  trace.frame(3, 0.05);
+  record draw{recordop::draw};
+  draw.scene = "mesh:raven";
+  draw.tx = "a";
+  draw.depth = 2;
+  draw.kind = scenekind::mesh;
+  draw.name = "raven";
+  trace.take(draw);
+  EXPECT_EQ(out.str(),
+            "{\"op\":\"frame\",\"n\":3,\"clock\":0.05}\n"
+            "{\"op\":\"draw\",\"frame\":3,\"scene\":\"mesh:raven\",\"fx\":null,\"tx\":\"a\","
+            "\"depth\":2}\n");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Starting a program and waiting for it, the same way on both platforms (posix_spawn on
+// Linux, CreateProcessA on Windows): no shell between, so arguments reach it as they are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs program with args, its standard input from the null device and its standard output
+// and error written to the files out and err. Returns its exit status; -1 when it could not
+// be started or did not end by exiting.
+int runprogram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& out, const std::string& err);
