@@ -2,7 +2,7 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	package package-windows clean
+	package package-windows mutants clean
 
 all: build
 
@@ -89,5 +89,15 @@ SOAK_SESSIONS ?= 300
 soak-console: build
 	QEM_SOAK_SESSIONS=$(SOAK_SESSIONS) build/bin/console_soak
 
+# Mutation testing of the sources in FILES (tools/mutants): each simple fault, one at a time,
+# against the test programs built from the file; lists the faults that no test catches. JOBS
+# workers side by side (default: one per core), each with its own copy and build in
+# build-mutants/. A developer's tool: CI does not run it.
+FILES ?=
+JOBS ?=
+mutants: setup
+	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [JOBS=N]' >&2; exit 2; }
+	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
+
 clean:
-	rm -rf build build-asan build-clang build-fuzz build-windows
+	rm -rf build build-asan build-clang build-fuzz build-windows build-mutants

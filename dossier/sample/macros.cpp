@@ -162,7 +162,6 @@ int dossiersample::macros(const char* text) {
         break;
       case optionalias:
         eq(step.name, opt(step.value, nullptr));
-        break;
     }
   }
   return 0;
