@@ -124,7 +124,7 @@ void fieldtest::moveline(const scrollline& line, int32_t& x, int32_t y, int32_t 
   x = moved(x, speed);
   // An empty text gives a step of 0, with which the copies would never reach the right
   // edge: such a line draws no repeats.
-  if (step != 0) {
+  if (step > 0) {
     const char* repeat = scene.opt(line.text.kept, nullptr);
     const unsigned argb = colour(scene, line.repeat);
     for (int64_t at = firstrepeat(x, step, rightedge); at < rightedge; at += step)
