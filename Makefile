@@ -1,8 +1,8 @@
 # The newcomer's commands: `make run` plays the player's demo, `make test` runs the tests.
 # Each installs what a fresh machine lacks and configures and builds first.
 
-.PHONY: all setup build run test asan clang bench fuzz soak windows test-windows pictures \
-	bench-windows package package-windows clean
+.PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
+	pictures bench-windows package package-windows mutants clean
 
 all: build
 
@@ -13,7 +13,10 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
+# The demo needs the player and the plug-ins only (and the host libraries they link).
+run: setup
+	cmake --preset release
+	cmake --build --preset release --target qem-player qem-dossier qem-panorama
 	build/bin/qem-player player/demo.play
 
 test: build
@@ -91,5 +94,22 @@ soak: setup
 	cmake --build --preset fuzz --target qem-soak
 	build-fuzz/bin/qem-soak
 
+# The console's record under hostile timing: SOAK_SESSIONS console sessions under tmux, with
+# keys in bursts and one by one, endings right after a key and signals, beside a busy thread
+# on every core; each record must replay to its live trace (tests/consolesoak/).
+SOAK_SESSIONS ?= 300
+soak-console: build
+	QEM_SOAK_SESSIONS=$(SOAK_SESSIONS) build/bin/console_soak
+
+# Mutation testing of the sources in FILES (tools/mutants): each simple fault, one at a time,
+# against the test programs built from the file; lists the faults that no test catches. JOBS
+# workers side by side (default: one per core), each with its own copy and build in
+# build-mutants/. A developer's tool: CI does not run it.
+FILES ?=
+JOBS ?=
+mutants: setup
+	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [JOBS=N]' >&2; exit 2; }
+	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
+
 clean:
-	rm -rf build build-asan build-clang build-fuzz build-windows
+	rm -rf build build-asan build-clang build-fuzz build-windows build-mutants

@@ -2,14 +2,14 @@
 
 #include "qem/dxscene.h"
 
-int flipdue(float& lastflip, bool& started, float period) {
+bool flipdue(float& lastflip, bool& started, float period) {
   if (!started) {
     started = true;
     lastflip = static_cast<float>(dxscene::dxtime());
   }
   if (dxscene::dxtime() - lastflip > period) {
     lastflip = static_cast<float>(dxscene::dxtime());
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }

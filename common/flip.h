@@ -2,6 +2,6 @@
 // that it is due, and restarts, once more than period clock units have passed.
 #pragma once
 
-// lastflip and started belong to the calling class and are shared by all its instances.
-// Returns 1 when a flip is due.
-int flipdue(float& lastflip, bool& started, float period);
+// Whether a flip is due. lastflip and started belong to the calling class and are shared by
+// all its instances.
+bool flipdue(float& lastflip, bool& started, float period);

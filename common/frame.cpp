@@ -8,7 +8,7 @@
 namespace {
 
 int32_t notifications = 0;  // notifications seen since the module was loaded
-int loaded = 0;             // set by the first call of the entry
+bool loaded = false;        // set by the first call of the entry
 
 }  // namespace
 
@@ -23,7 +23,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
 
 int loadentry(const char* word, void (*table)()) {
   if (loaded) return 1;
-  loaded = 1;
+  loaded = true;
   table();
   std::fprintf(stderr, "Loading (qem) %s \n", word);
   std::fflush(stderr);

@@ -4,7 +4,7 @@
 #include "common/trialparts.h"
 
 dxscene* dossiertry::menudots = nullptr;
-float dossiertry::lastflip = 0.0f;
+float dossiertry::lastflip;  // set by the timer's first pass
 bool dossiertry::flipstarted = false;
 
 // The option string is not used.

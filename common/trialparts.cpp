@@ -115,10 +115,10 @@ int trialhandle(dxscene& scene, float& flipperiod, const char* kind, const char*
     }
     return consume(scene, kind, value);
   }
-  static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  for (int digit = 0; digit < 10; ++digit) {
-    if (dxscene::check(kind, value, "key", digits[digit])) {
-      scene.selection = digit;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const char key[2] = {digit, '\0'};
+    if (dxscene::check(kind, value, "key", key)) {
+      scene.selection = digit - '0';
       return consume(scene, kind, value);
     }
   }

@@ -4,7 +4,7 @@
 #include "common/trialparts.h"
 
 dxscene* dossiergame::menudots = nullptr;
-float dossiergame::lastflip = 0.0f;
+float dossiergame::lastflip;  // set by the timer's first pass
 bool dossiergame::flipstarted = false;
 
 // The option string is not used.

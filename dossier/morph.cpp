@@ -14,22 +14,29 @@ namespace {
 
 const char* const captionprefix = "(qem) morph";
 
+struct xyz {
+  float x, y, z;
+};
+struct turning {
+  float x, y, z, angle;
+};
+
 // One shape: a host mesh under a host shader, placed on the shader.
 struct shape {
   int slot;
   const char* meshname;
   const char* options;
   std::optional<float> factor;
-  float position[3];
-  float size[3];
-  float turn[4];  // an angle of 0: no rotation
-  int shown;      // the part's switch at start
+  xyz position;
+  xyz size;
+  std::optional<turning> turn;
+  int shown;  // the part's switch at start
 };
 
 // In the order the parts are built.
 const shape shapes[] = {
     {1, "sphere", "src=basic", {}, {-1.5, 0, 0}, {0.3, 0.3, 0.3}, {}, 1},
-    {2, "acube", "src=morph-color", 1.5, {0, 0, 2.0}, {1, 1, 1}, {1, 0, 0, 1.57}, 0},
+    {2, "acube", "src=morph-color", 1.5, {0, 0, 2.0}, {1, 1, 1}, turning{1, 0, 0, 1.57}, 0},
     {3, "sphere", "src=color-red", {}, {1.5, 0, 0}, {0.3, 0.3, 0.3}, {}, 1},
     {0, "plane", "src=align-color", 2.0, {0, 0, 2.0}, {1, 1, 1}, {}, 1},
 };
@@ -40,9 +47,9 @@ dxscene* build(const shape& s) {
   auto* wrapped = new shader(new mesh(s.meshname), s.options);
   if (!wrapped) return nullptr;
   if (s.factor) wrapped->factor = *s.factor;
-  wrapped->translation(s.position[0], s.position[1], s.position[2]);
-  wrapped->scale(s.size[0], s.size[1], s.size[2]);
-  if (s.turn[3] != 0) wrapped->rotation(s.turn[0], s.turn[1], s.turn[2], s.turn[3]);
+  wrapped->translation(s.position.x, s.position.y, s.position.z);
+  wrapped->scale(s.size.x, s.size.y, s.size.z);
+  if (s.turn) wrapped->rotation(s.turn->x, s.turn->y, s.turn->z, s.turn->angle);
   return wrapped;
 }
 

@@ -46,15 +46,18 @@ int32_t moved(int32_t x, int32_t speed) {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{x} - speed, INT32_MIN, INT32_MAX));
 }
 
-// The first repeat of a line whose moved lead copy stands at x: one spacing on, or else the
-// first copy that is not yet a whole spacing off the left. A line that moves by more than a
-// spacing a frame thus draws only the copies that can be seen, about the right edge divided
-// by the spacing, and not one for every spacing it has moved.
-int64_t firstrepeat(int64_t x, int64_t step) {
+// The most repeats a line draws in one frame. A line at any ordinary speed needs about the
+// right edge divided by its spacing, a few dozen; only a runaway one, moving thousands of
+// spacings a frame, would need more, up to millions.
+constexpr int64_t maxrepeats = 4096;
+
+// The first repeat of a line whose moved lead copy stands at x: one spacing on. A line that
+// would need more than maxrepeats copies up to the edge leaves out the ones furthest left, so
+// that it draws the last maxrepeats, which hold every copy that can be seen.
+int64_t firstrepeat(int64_t x, int64_t step, int64_t edge) {
   const int64_t at = x + step;
-  if (at >= -step) return at;
-  const int64_t skipped = (-step - at + step - 1) / step;
-  return at + skipped * step;
+  const int64_t needed = (edge - at + step - 1) / step;  // 0 or less when at is past the edge
+  return at + std::max<int64_t>(needed - maxrepeats, 0) * step;
 }
 
 }  // namespace
@@ -124,7 +127,7 @@ void fieldtest::moveline(const scrollline& line, int32_t& x, int32_t y, int32_t 
   if (step > 0) {
     const char* repeat = scene.opt(line.text.kept, nullptr);
     const unsigned argb = colour(scene, line.repeat);
-    for (int64_t at = firstrepeat(x, step); at < rightedge; at += step)
+    for (int64_t at = firstrepeat(x, step, rightedge); at < rightedge; at += step)
       draw(line.textscene, static_cast<int>(at), y, argb, repeat);
   }
   if (x < -step) x = 0;

@@ -1,7 +1,6 @@
 // The stages of the field tests: each stage's set-up when "update" is raised, and the ramp
 // that brings in the particle layers while the stage is 5.
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 #include "panorama/fieldtest.h"
@@ -15,16 +14,26 @@ struct stagerow {
   bool startsramp;               // interval(now(), 150.0), then composed 0
 };
 
-// By selection 0 to 5; otherstage serves every other selection, negative ones included.
-constexpr stagerow stagetable[] = {
-    {"n:ran:p4:bgmhfw:3c:z", nullptr, 30, false},        // 0
-    {"n:ran:p3:b0lwc:z", "(0,0,20)", 30, false},         // 1
-    {"n:ran:b0glwc:p45:z", "(0,20,20)", 50, false},      // 2
-    {"n:ran:brlwc:p1234567:z", "(30,0,0)", 100, false},  // 3
-    {"n:ran:b0lwc:p123467:z", nullptr, 100, false},      // 4
-    {"n:ran:bclw:z", nullptr, std::nullopt, true},       // 5
+// The rows of the stages 0 to 5, by selection; otherstage serves every other selection,
+// negative ones included.
+constexpr struct {
+  int selection;
+  stagerow row;
+} stagetable[] = {
+    {0, {"n:ran:p4:bgmhfw:3c:z", nullptr, 30, false}},
+    {1, {"n:ran:p3:b0lwc:z", "(0,0,20)", 30, false}},
+    {2, {"n:ran:b0glwc:p45:z", "(0,20,20)", 50, false}},
+    {3, {"n:ran:brlwc:p1234567:z", "(30,0,0)", 100, false}},
+    {4, {"n:ran:b0lwc:p123467:z", nullptr, 100, false}},
+    {5, {"n:ran:bclw:z", nullptr, std::nullopt, true}},
 };
 constexpr stagerow otherstage = {"n:ran:b0lwc:p1234567:z", nullptr, 50, false};
+
+const stagerow& stageof(int selection) {
+  for (const auto& stage : stagetable)
+    if (stage.selection == selection) return stage.row;
+  return otherstage;
+}
 
 constexpr int rampstage = 5;
 constexpr double ramplength = 150.0;
@@ -47,9 +56,7 @@ int truncated(double value) {
 }  // namespace
 
 void fieldtest::setupstage() {
-  const int stages = static_cast<int>(std::size(stagetable));
-  const stagerow& row =
-      scene.selection >= 0 && scene.selection < stages ? stagetable[scene.selection] : otherstage;
+  const stagerow& row = stageof(scene.selection);
   dossier::exec(row.command);
   if (row.startsramp) {
     scene.interval(dxscene::now(), ramplength);

@@ -1,24 +1,35 @@
-// qem-player: the headless host. Reads the command line, sets up the trace, the account, the
-// record and the pictures, starts the session, plays the script and then the extra frames,
-// the console or the window, writes the snapshot and the last picture and ends the session.
+// qem-player: the headless host. Reads the command line, refuses an output that is one of its
+// inputs, opens its files, sets up the trace, the account, the record and the pictures,
+// starts the session, plays the script and then the extra frames, the console or the window,
+// writes the snapshot and the last picture, ends the session and puts the files in place; a
+// stop signal ends it between two steps, and then the player ends with the signal.
 #include <unistd.h>
 
-#include <csignal>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <new>
+#include <vector>
 
+#include "platform/signals.h"
 #include "platform/streams.h"
 #include "player/console/console.h"
 #include "player/drawing/drawnframes.h"
+#include "player/files/runfiles.h"
+#include "player/files/source.h"
 #include "player/front/holdback.h"
 #include "player/observers/account.h"
+#include "player/observers/flusher.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
 #include "player/observers/pictures.h"
+#include "player/observers/progress.h"
 #include "player/observers/recorder.h"
 #include "player/observers/svg.h"
+#include "player/observers/text.h"
 #include "player/observers/trace.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
@@ -34,18 +45,11 @@ constexpr int done = 0;
 constexpr int cannotrun = 1;  // a plug-in, an entry, a scene, the catalogue, a file
 constexpr int badinput = 2;   // an option or a script line
 
+// Tells what is wrong on the standard error stream; bytes from a script, a file or the command
+// line that do not print are shown \xHH, so that none reaches the terminal raw.
 int complain(const std::string& what, int status) {
-  std::cerr << "qem-player: " << what << '\n';
+  std::cerr << "qem-player: " << printablelines(what) << '\n';
   return status;
-}
-
-bool readfile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return !in.bad();
 }
 
 // The catalogue the options ask for: the embedded one, none, or a file.
@@ -57,24 +61,49 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
     s.catalogname = "none (an empty host)";
   } else {
     s.catalogname = "the catalogue " + *o.catalog;
-    if (!readfile(*o.catalog, s.catalog)) {
-      error = "cannot read the catalogue " + *o.catalog;
+    error = "cannot read the catalogue " + *o.catalog + ": ";
+    filesource file;
+    if (!file.open(*o.catalog)) {
+      error += file.error();
       return false;
     }
+    switch (readwhole(file, maxcatalogbytes, s.catalog)) {
+      case wholeread::read:
+        break;
+      case wholeread::toolong:
+        error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
+        return false;
+      case wholeread::failed:
+        error += file.error();
+        return false;
+    }
+    error.clear();
   }
   return true;
 }
 
-// Plays the script; returns the exit status.
-int play(session& run, scriptreader& script) {
+// Plays the script read from source, up to its end or a stop signal; returns the exit status,
+// and failure the message of a failure.
+int play(session& run, scriptreader& script, const filesource& source, std::string& failure) {
   command c;
   std::string error;
-  while (script.next(c, error)) {
-    if (!run.perform(c, script.linenumber(), error))
-      return complain(script.name() + ":" + std::to_string(script.linenumber()) + ": " + error,
-                      cannotrun);
+  while (!stopsignal() && script.next(c, error)) {
+    if (!run.perform(c, script.linenumber(), error)) {
+      failure = script.name() + ":" + std::to_string(script.linenumber()) + ": " + error;
+      return cannotrun;
+    }
   }
-  if (!error.empty()) return complain(error, badinput);
+  if (stopsignal()) return done;  // a read the signal broke off is no read error
+  switch (script.failed()) {
+    case scriptreader::fault::none:
+      return done;
+    case scriptreader::fault::badline:
+      failure = error;
+      return badinput;
+    case scriptreader::fault::unreadable:
+      failure = error + ": " + source.error();
+      return cannotrun;
+  }
   return done;
 }
 
@@ -88,14 +117,12 @@ bool consolepossible(const playeroptions& o, std::string& error) {
     error =
         "the console runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
-  else if (!console::built)
-    error =
-        "the console needs a terminal, and this build has no console; give a SCRIPT (a file, "
-        "or - for standard input)";
-  else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    error =
-        "the console needs a terminal on standard input and standard output; give a "
-        "SCRIPT (a file, or - for standard input) to run without one";
+  else if (!console::built || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    error = std::string(console::built
+                            ? "the console needs a terminal on standard input and standard output"
+                            : "the console needs a terminal, and this build has no console") +
+            (o.script ? "; leave out --console to play the SCRIPT"
+                      : "; give a SCRIPT (a file, or - for standard input)");
   return error.empty();
 }
 
@@ -124,14 +151,26 @@ std::string replayoptions(const playeroptions& o) {
   return options;
 }
 
-}  // namespace
+// Writes out what standard output holds; false, telling why, when it cannot be written.
+bool flushstandardoutput() {
+  errno = 0;
+  std::cout.flush();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return true;
+  complain(std::string("cannot write standard output") + (errno ? ": " : "") +
+               (errno ? std::strerror(errno) : ""),
+           cannotrun);
+  return false;
+}
 
-int main(int argc, char** argv) {
+// The whole run; returns the exit status, or ends by the signal that stopped it.
+int player(int argc, char** argv) {
+  const closedstreams closed = plugclosedstandardstreams();
   binarystdio();  // the same bytes on every platform
   playeroptions o;
   std::string error;
   if (!readcommandline(argc, argv, o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
+  if (closed.output) return complain("cannot write standard output: it is closed", cannotrun);
   if (o.help) {
     std::cout << usage();
     if (!console::built)
@@ -140,60 +179,63 @@ int main(int argc, char** argv) {
     if (!windowbuilt)
       std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
                    "Windows build's, and the pictures are SVG sketches.\n";
-    return done;
+    return flushstandardoutput() ? done : cannotrun;
   }
   if (o.window && !windowpossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   bool live = !o.window && (o.console || (console::built && !o.script && isatty(STDIN_FILENO)));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
-
-  std::ifstream scriptfile;
-  if (o.script && *o.script != "-") {
-    scriptfile.open(*o.script, std::ios::binary);
-    if (!scriptfile) return complain("cannot read the script " + *o.script, cannotrun);
-  }
-
-  // Without a display there is no Direct3D device on Windows: the run goes on all the same
-  // and records the same.
-  if (const char* why = host::opendevice())
-    std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
+  catchstopsignals();  // for the console too
 
   startup s;
   s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
   s.scene = o.scene;
   s.seed = o.seed;
   s.step = o.step;
-  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+  if (!distinctfiles(o, s.plugins, error)) return complain(error, badinput);
 
-  std::ofstream tracefile;
-  bool tracetostdout = o.trace && *o.trace == "-";
-  if (o.trace && !tracetostdout) {
-    tracefile.open(*o.trace, std::ios::binary);
-    if (!tracefile) return complain("cannot write the trace " + *o.trace, cannotrun);
-  }
-  std::ofstream recordfile;
-  if (o.record) {
-    recordfile.open(*o.record, std::ios::binary);
-    if (!recordfile) return complain("cannot write the record " + *o.record, cannotrun);
-  }
+  filesource scriptsource;  // standard input, unless the script is a file
+  if (o.script && *o.script == "-" && closed.input)
+    return complain("cannot read standard input: it is closed", cannotrun);
+  if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
+    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
+  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+  outputs files;
+  if (!files.open(o, error)) return complain(error, cannotrun);
+  tellcrashes(files.crashnote());
+
+  // Without a display there is no Direct3D device on Windows: the run goes on all the same
+  // and records the same.
+  if (const char* why = host::opendevice())
+    std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
 
   // The trace and the record listen behind the holdback, where the console keeps its frames
   // until it knows the command they belong to; the rest listens directly.
   observers watch, kept;
   holdback held(kept);
   watch.add(held);
-  std::ostream* traceout = nullptr;
-  if (o.trace) traceout = tracetostdout ? &std::cout : &tracefile;
+  bool tracetostdout = o.trace && *o.trace == "-";
   std::unique_ptr<tracewriter> trace;
-  if (traceout) {
-    trace = std::make_unique<tracewriter>(*traceout);
+  if (o.trace) {
+    trace = std::make_unique<tracewriter>(tracetostdout ? std::cout : files.trace.stream());
     kept.add(*trace);
   }
   std::unique_ptr<scriptrecord> recorder;
   if (o.record) {
-    recorder = std::make_unique<scriptrecord>(recordfile, replayoptions(o));
+    recorder = std::make_unique<scriptrecord>(files.record.stream(), replayoptions(o));
     kept.add(*recorder);
+  }
+  flusher keptout, watchedout;  // each after the observers whose streams it writes out
+  if (trace) keptout.add(tracetostdout ? std::cout : files.trace.stream());
+  if (recorder) keptout.add(files.record.stream());
+  kept.add(keptout);
+  // A scripted run on a terminal tells how it goes on the standard error stream; the line is
+  // erased before the account writes.
+  std::unique_ptr<progressline> progress;
+  if (!live && standarderrorisaterminal()) {
+    progress = std::make_unique<progressline>(std::cerr);
+    watch.add(progress->erasing());
   }
   // The window's account, like its trace, waits for the command that its frames belong to.
   std::unique_ptr<account> told;
@@ -214,9 +256,15 @@ int main(int argc, char** argv) {
   if (!pictures.makefolder(error)) return complain(error, cannotrun);
   consolesetup setup;
   setup.step = o.step;
-  if (o.record) setup.record = *o.record;
+  if (o.record) {
+    setup.record = *o.record;
+    setup.recordout = &files.record.stream();
+  }
   console operatorconsole(held, shown, setup);
   if (live) watch.add(operatorconsole);
+  watchedout.add(std::cout);
+  watch.add(watchedout);
+  if (progress) watch.add(*progress);
 
   session run(watch);
   run.snapshots(
@@ -224,37 +272,56 @@ int main(int argc, char** argv) {
   windowfront operatorwindow{held, drawn.get(), pictures, o.step, o.record.value_or("")};
   int status = done;
   int firstline = 1;
-  if (!run.start(s, error)) {
-    status = complain(error, cannotrun);
+  std::string failure;  // told when the account and the progress line are done
+  if (!run.start(s, failure)) {
+    status = cannotrun;
   } else if (o.script) {
-    bool fromstdin = *o.script == "-";
-    std::istream& in = fromstdin ? std::cin : static_cast<std::istream&>(scriptfile);
-    scriptreader script(in, fromstdin ? "standard input" : *o.script);
-    status = play(run, script);
+    std::istream in(&scriptsource);
+    scriptreader script(in, *o.script == "-" ? "standard input" : *o.script);
+    status = play(run, script, scriptsource, failure);
     firstline = script.linenumber() + 1;
   }
-  if (status == done && live) {
-    if (!operatorconsole.run(run, firstline, error)) status = complain(error, cannotrun);
+  if (stopsignal()) {
+    // Stopped: no console and no more frames; the files are written as they stand.
+  } else if (status == done && live) {
+    if (!operatorconsole.run(run, firstline, failure)) status = cannotrun;
   } else if (status == done && o.window) {
-    if (!runwindow(run, operatorwindow, firstline, error)) status = complain(error, cannotrun);
-  } else if (status == done) {
-    run.frames(o.frames);
+    if (!runwindow(run, operatorwindow, firstline, failure)) status = cannotrun;
+  } else if (status == done && !run.frames(o.frames)) {
+    failure =
+        "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
+    status = cannotrun;
   }
   watch.finish();
-  if (o.snapshot && !writesvgfile(*o.snapshot, shown.last()) && status == done)
-    status = complain("cannot write the snapshot " + *o.snapshot, cannotrun);
-  if (o.png && !pictures.write("last", error) && status == done)
-    status = complain(error, cannotrun);
-  run.finish();
-  if (traceout && !traceout->good())
-    return complain("cannot write the trace " + *o.trace, cannotrun);
-  if (o.record && !recordfile.good())
-    return complain("cannot write the record " + *o.record, cannotrun);
-  // A signal ended the console: the terminal is back and the files are written; now end
-  // as the signal would have.
-  if (int signal = operatorconsole.caughtsignal()) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+  if (!failure.empty()) complain(failure, status);
+  if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
+  if (o.png && !pictures.write("last", error)) {
+    complain(error, cannotrun);
+    if (status == done) status = cannotrun;
   }
+  run.finish();
+  std::vector<std::string> failures;
+  if (!files.commit(o, failures) && status == done) status = cannotrun;
+  for (const std::string& f : failures) complain(f, cannotrun);
+  if (!flushstandardoutput() && status == done) status = cannotrun;
+  // A signal stopped the run or ended the console: the terminal is back and the files are
+  // written; now end as the signal would have.
+  if (int signal = stopsignal() ? stopsignal() : operatorconsole.caughtsignal())
+    endbysignal(signal);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // An allocation that fails anywhere (the plug-ins' entries leave theirs uncaught) ends the
+  // run here; the files being written are dropped, and those that stood stay as they were.
+  try {
+    return player(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return complain("out of memory: the run stopped, and no file it was writing was kept",
+                    cannotrun);
+  } catch (const std::exception& e) {
+    return complain(std::string("the run stopped: ") + e.what(), cannotrun);
+  }
 }

@@ -3,6 +3,7 @@
 // formatter.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 class commandname {
@@ -17,4 +18,13 @@ class commandname {
 // Whether a command character is one of the digits '0' to '9'.
 inline bool isdigitkey(char c) {
   return c >= '0' && c <= '9';
+}
+
+// The row for the command character c of a table whose rows each have their character c, or
+// null when it has none.
+template <class row, std::size_t n>
+const row* rowof(const row (&rows)[n], char c) {
+  for (const row& r : rows)
+    if (r.c == c) return &r;
+  return nullptr;
 }

@@ -68,19 +68,16 @@ void dossiersample::applydesigneffect(char c) {
 
 void dossiersample::colourcommand(char c, const char*, const char*) {
   dxscene* five = lst("scene:5", nullptr);
-  for (const auto& colour : designcolours) {
-    if (colour.c != c) continue;
-    eq(designeffect, colour.effect);
+  if (const auto* colour = rowof(designcolours, c)) {
+    eq(designeffect, colour->effect);
     if (!five) return;
-    const char* options = fm("fx=%s", colour.effect);
-    if (colour.throughout) {
+    const char* options = fm("fx=%s", colour->effect);
+    if (colour->throughout) {
       five->propagate(options, -1);
     } else {
       five->process(options);
     }
-    return;
-  }
-  if (c == 'e') {
+  } else if (c == 'e') {
     if (five) five->propagate(fm("fx=%s", eq(designeffect, nullptr)), -1);
   } else if (isdigitkey(c)) {
     applydesigneffect(c);
@@ -88,10 +85,8 @@ void dossiersample::colourcommand(char c, const char*, const char*) {
 }
 
 void dossiersample::effectcommand(char c, const char*, const char*) {
-  for (const auto& colour : plaincolours)
-    if (colour.c == c) eq("effect", colour.effect);
-  for (const auto& copy : effecttexts)
-    if (copy.c == c) cm(copy.text, eq("effect", nullptr));
+  if (const auto* colour = rowof(plaincolours, c)) eq("effect", colour->effect);
+  if (const auto* copy = rowof(effecttexts, c)) cm(copy->text, eq("effect", nullptr));
   if (c >= '1' && c <= '9') applydesigneffect(c);
 }
 
@@ -113,17 +108,13 @@ void dossiersample::texturecommand(char c, const char*, const char*) {
   const char* t = fm("%c", mode);
   if (isdigitkey(c)) {
     if (dxscene* child = numbered(c)) child->opt("tx", t);
-    return;
-  }
-  for (const auto& row : texturetargets) {
-    if (row.c != c) continue;
-    if (row.where == target::sharedtext) {
-      cm(row.name, t);
-    } else if (dxscene* scene = row.where == target::registered ? sc(row.name, nullptr)
-                                                                : lst(row.name, nullptr)) {
+  } else if (const auto* row = rowof(texturetargets, c)) {
+    if (row->where == target::sharedtext) {
+      cm(row->name, t);
+    } else if (dxscene* scene = row->where == target::registered ? sc(row->name, nullptr)
+                                                                 : lst(row->name, nullptr)) {
       scene->opt("tx", t);
     }
-    return;
   }
 }
 
@@ -152,7 +143,6 @@ void dossiersample::walkercommand(char c, const char* kind, const char* value) {
       break;
     default:
       if (walker) walker->handle(kind, value);
-      break;
   }
 }
 

@@ -1,4 +1,5 @@
 // The sample dossier's alias table, which the constructor fills, and its macro runs.
+#include <climits>
 #include <cstdlib>
 
 #include "dossier/sample/sample.h"
@@ -161,7 +162,6 @@ int dossiersample::macros(const char* text) {
         break;
       case optionalias:
         eq(step.name, opt(step.value, nullptr));
-        break;
     }
   }
   return 0;
@@ -170,7 +170,8 @@ int dossiersample::macros(const char* text) {
 int dossiersample::execute(const char* name) {
   if (!name) return 0;
   int depth = iopt("exec", 0);
-  iopt("exec", depth + 1);
+  // An option set to the largest int from outside stays there rather than overflow.
+  iopt("exec", depth < INT_MAX ? depth + 1 : depth);
 
   // A name without an alias stands for itself. An undefined key ("f:0", "c:q") comes back
   // as itself and runs nothing because of its ':'; a text of one character never runs. The

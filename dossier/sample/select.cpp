@@ -156,12 +156,11 @@ const struct {
 }  // namespace
 
 void dossiersample::watercommand(char c, const char*, const char*) {
-  for (const auto& row : watertexts) {
-    if (row.c != c) continue;
-    execute(row.commands);
-    return;
+  if (const auto* row = rowof(watertexts, c)) {
+    execute(row->commands);
+  } else {
+    toggleflag(commandname("w:%c", c));
   }
-  toggleflag(commandname("w:%c", c));
 }
 
 // 'w' toggles "x:w", the child "water", like every other character with an alias.

@@ -46,7 +46,7 @@ int simulation::run(double until) {
     entry next = queue.back();
     queue.pop_back();
     next.what->waitingin = nullptr;
-    firingtime = next.due;
+    firingtime = next.due < until - simulationcatchup ? until : next.due;
     ++fired;
     (*next.what)();
   }

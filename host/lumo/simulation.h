@@ -8,6 +8,10 @@
 
 class event;
 
+// How far an event may fall behind the time a run goes up to and still fire at its own due
+// time (see simulation::run); outside the class, so that a user of lumo.dll needs no symbol.
+inline constexpr double simulationcatchup = 60.0;
+
 class LUMO_API simulation {
  public:
   // Fires e once, delay time units after time() (0.0: at the next run). An event has at most
@@ -19,7 +23,10 @@ class LUMO_API simulation {
   // Fires, in order of (due time, order of scheduling), every event due at or before until,
   // those scheduled meanwhile included, then moves the clock on to until. A run fires at
   // most maxfirings events, so that events rescheduling themselves with delay 0.0 cannot
-  // hang the host. Returns the number fired.
+  // hang the host. An event due more than simulationcatchup before until has fallen behind
+  // (the clock was set far ahead): it fires from until, so that what it schedules counts from
+  // there and a jump costs one firing of each waiting event, not a replay of the whole jump.
+  // Returns the number fired.
   int run(double until);
   // An enumerator rather than a static member, so that a user of lumo.dll that binds it to a
   // reference needs no symbol of the DLL for it.

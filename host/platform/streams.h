@@ -6,3 +6,20 @@
 // Makes standard input, output and error pass bytes unchanged, so that a program writes the
 // same bytes on every platform (Windows would otherwise write each line end as CR LF).
 QEM_API void binarystdio();
+
+// Which of the standard streams were closed when the program started. Each closed one is
+// opened on the null device, so that no file the program opens later takes its place (and
+// output meant for the terminal goes into a trace).
+struct closedstreams {
+  bool input = false;
+  bool output = false;
+};
+QEM_API closedstreams plugclosedstandardstreams();
+
+// Whether the standard error stream is a terminal.
+QEM_API bool standarderrorisaterminal();
+
+// Names under which standard input and output can be compared with the files named on a
+// command line (/dev/stdin, /dev/stdout), or null where there are none.
+QEM_API const char* standardinputpath();
+QEM_API const char* standardoutputpath();

@@ -1,7 +1,9 @@
 // dxscene: options, aliases, children, placement and time of one scene.
 #include "qem/dxscene.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,7 +68,10 @@ const char* dxscene::opt(const char* name, const char* text) {
 int dxscene::iopt(const char* name, int value) {
   if (value == 0) {
     const char* text = opt(name, nullptr);
-    return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
+    if (!text) return 0;
+    // A number beyond the int range reads as the nearest int, never wrapped.
+    long long read = std::strtoll(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(read, INT_MIN, INT_MAX));
   }
   char decimal[16];
   std::snprintf(decimal, sizeof decimal, "%d", value);

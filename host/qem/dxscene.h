@@ -39,8 +39,9 @@ class QEM_API dxscene : public dvscene {
 
   // Options. One text store serves opt and iopt: opt(name, nullptr) reads (null when
   // unset), opt(name, text) stores a copy and returns it; iopt(name, 0) reads the text as a
-  // number (0 when unset or not a number), iopt(name, v) with v != 0 stores its decimal
-  // text. One pointer store serves popt and sc: popt(name, nullptr) reads.
+  // number (0 when unset or not a number; beyond the int range, the nearest int), iopt(name,
+  // v) with v != 0 stores its decimal text. One pointer store serves popt and sc: popt(name,
+  // nullptr) reads.
   const char* opt(const char* name, const char* text);
   int iopt(const char* name, int value);
   void* popt(const char* name, void* pointer);

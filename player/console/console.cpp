@@ -1,13 +1,15 @@
 #include "player/console/console.h"
 
 #include <curses.h>
-#include <signal.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 
+#include "platform/signals.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
 #include "player/observers/svg.h"
@@ -19,33 +21,13 @@ namespace {
 // How many settings the "changed" row remembers.
 constexpr size_t changeskept = 32;
 
-volatile std::sig_atomic_t caught = 0;
-
-extern "C" void onsignal(int number) {
-  caught = number;
+// Whether the terminal has gone: the other end of a pseudo-terminal closed, or the line hung
+// up. A hang-up usually comes as SIGHUP too, but not when that is ignored (nohup) or caught by
+// a tracer; then every read fails at once, and without this test the loop would spin.
+bool terminalgone() {
+  pollfd in = {STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, 0) == 1 && (in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
-
-// Catches SIGINT, SIGTERM and SIGHUP while it lives, without SA_RESTART, so that a signal
-// ends the wait for a key at once; the run then ends and the terminal is restored.
-class signalguard {
- public:
-  signalguard() {
-    struct sigaction on = {};
-    on.sa_handler = onsignal;
-    sigemptyset(&on.sa_mask);
-    for (size_t i = 0; i < count; ++i) sigaction(numbers[i], &on, &before[i]);
-  }
-  ~signalguard() {
-    for (size_t i = 0; i < count; ++i) sigaction(numbers[i], &before[i], nullptr);
-  }
-  signalguard(const signalguard&) = delete;
-  signalguard& operator=(const signalguard&) = delete;
-
- private:
-  static constexpr size_t count = 3;
-  static constexpr int numbers[count] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction before[count];
-};
 
 // The terminal in the console's modes while it lives: raw keys (so that Ctrl+C is a key),
 // no echo, the keypad's keys decoded, no cursor, a short Esc delay.
@@ -79,7 +61,7 @@ class terminal {
 const bool console::built = true;
 
 int console::caughtsignal() const {
-  return caught;
+  return hungup ? SIGHUP : 0;
 }
 
 void console::take(const record& r) {
@@ -105,8 +87,6 @@ void console::event(const eventreport& e) {
 }
 
 bool console::run(session& s, int firstline, std::string& error) {
-  caught = 0;
-  signalguard signals;
   try {
     terminal term;
     if (!term.open()) {
@@ -125,11 +105,15 @@ bool console::run(session& s, int firstline, std::string& error) {
 
 void console::loop(session& s, liverun& live) {
   draw(s);
-  while (!quitting && !caught) {
+  while (!quitting && !stopsignal()) {
     if (live.tick()) draw(s);
     timeout(static_cast<int>(std::min<long long>(live.wait().count(), 100)));
     int code = getch();
-    if (code == ERR) continue;
+    if (code == ERR) {
+      hungup = terminalgone();
+      quitting = hungup;
+      continue;
+    }
     press(live, code);
     draw(s);
   }
@@ -160,7 +144,12 @@ void console::draw(session& s) {
   content.title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
                   "   frame " + std::to_string(s.framecount()) + "   clock " +
                   seconds(host::clock());
-  if (!setup.record.empty()) content.title += "   recording to " + setup.record;
+  // A record that cannot be written (--record /dev/full) is told at once, in the note line
+  // when it has nothing else to say.
+  const bool recordfails = setup.recordout && !setup.recordout->good();
+  if (!setup.record.empty())
+    content.title +=
+        (recordfails ? "   not recording: cannot write " : "   recording to ") + setup.record;
   if (keys.controlheld()) content.title += "   Ctrl held for the next key";
   if (mode && main) {
     content.help = modehelp(*mode, *main);
@@ -173,5 +162,7 @@ void console::draw(session& s) {
   for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
   content.keys = keyhelp();
   content.note = note;
+  if (recordfails && note.empty())
+    content.note = "cannot write the record " + setup.record + "; the session is not recorded";
   drawscreen(content);
 }

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,9 @@
 struct consolesetup {
   double step = 1.0 / 60.0;  // the host clock's step and the frames' wall-clock pace
   std::string record;        // the record's file, for the title bar (empty: none)
+  // Where the record is written (written out at each command), to tell at once when it
+  // cannot be.
+  const std::ostream* recordout = nullptr;
 };
 
 class console : public observer {
@@ -39,11 +43,12 @@ class console : public observer {
   // terminal): there console/absent.cpp stands in, and run refuses.
   static const bool built;
 
-  // Opens the terminal and runs until the operator quits or a signal (SIGINT, SIGTERM,
-  // SIGHUP) comes; the terminal is restored on every way out. False, with error, when the
-  // terminal cannot be opened or the run failed.
+  // Opens the terminal and runs until the operator quits, a stop signal comes (caught by
+  // catchstopsignals, platform/signals.h) or the terminal goes; the terminal is restored on
+  // every way out. False, with error, when the terminal cannot be opened or the run failed.
   bool run(session& s, int firstline, std::string& error);
-  // The signal that ended the run, or 0.
+  // The signal that the run's end stands for: SIGHUP when the terminal went without one (a
+  // stop signal that came is stopsignal()'s), else 0.
   int caughtsignal() const;
 
  private:
@@ -58,6 +63,7 @@ class console : public observer {
   consolesetup setup;
   keymap keys;
   bool quitting = false;
+  bool hungup = false;  // the terminal went
   std::string note;
   std::string lastevent;
   std::deque<std::pair<std::string, std::string>> changed;  // name, value; the newest first

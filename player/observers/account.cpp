@@ -61,12 +61,13 @@ std::string field(const char* name) {
 }
 
 std::string orname(const std::optional<std::string>& label) {
-  return label ? *label : "none";
+  return label ? printable(*label) : "none";
 }
 
 std::vector<std::string> optiontexts(const optionlist& options) {
   std::vector<std::string> items;
-  for (const auto& [name, text] : options) items.push_back(name + "=" + quotedtext(text));
+  for (const auto& [name, text] : options)
+    items.push_back(printable(name) + "=" + quotedtext(text));
   return items;
 }
 
@@ -145,24 +146,25 @@ std::vector<std::string> account::changeitems(const std::vector<change>& list, b
 }
 
 void account::take(const record& r) {
-  auto text = [](const char* t) { return std::string(t ? t : ""); };
+  // Names and labels as told: bytes that do not print as \xHH.
+  auto text = [](const char* t) { return printable(t ? t : ""); };
   switch (r.op) {
     case recordop::declare:
       declared.emplace_back(text(r.name), r.text ? text(r.text) : "null");
       break;
     case recordop::message:
       collected.drawn = true;
-      collected.lines[{text(r.scene), r.y, text(r.text)}].push_back(r.x);
+      collected.lines[{text(r.scene), r.y, r.text ? r.text : ""}].push_back(r.x);
       break;
     case recordop::display:
       collected.drawn = true;
-      collected.captions.emplace_back(text(r.text), text(r.scene));
+      collected.captions.emplace_back(r.text ? r.text : "", text(r.scene));
       break;
     case recordop::draw: {
       collected.drawn = true;
       std::string label = text(r.scene), looks;
       // An effect already in a shader's label is not told twice.
-      if (r.fx && label.find(std::string("fx=") + r.fx) == std::string::npos)
+      if (r.fx && label.find(tagged("fx=", printable(r.fx))) == std::string::npos)
         looks += "fx=" + quotedtext(r.fx);
       if (r.tx) looks += (looks.empty() ? "tx=" : " tx=") + quotedtext(r.tx);
       ++collected.scenes[{label, looks}];
@@ -170,7 +172,9 @@ void account::take(const record& r) {
     }
     case recordop::texture: {
       collected.drawn = true;
-      std::string bound = r.text ? text(r.text) : "null";
+      // Binding no texture (null) adds none: "textures none" tells both that and no binding.
+      if (!r.text) break;
+      std::string bound = text(r.text);
       auto& list = collected.textures;
       auto at = std::lower_bound(list.begin(), list.end(), bound);
       if (at == list.end() || *at != bound) list.insert(at, bound);
@@ -180,7 +184,7 @@ void account::take(const record& r) {
     case recordop::cm: {
       bool integer = r.op == recordop::ds;
       std::string name = text(r.name);
-      std::string value = integer ? std::to_string(r.value) : quotedtext(text(r.text));
+      std::string value = integer ? std::to_string(r.value) : quotedtext(r.text ? r.text : "");
       std::string& known = settings[(integer ? "ds " : "cm ") + name];
       if (known == value) break;
       merge(changes, {name, known.empty() ? "unset" : known, value});
@@ -188,7 +192,7 @@ void account::take(const record& r) {
       break;
     }
     case recordop::exec:
-      execs.push_back(quotedtext(text(r.text)));
+      execs.push_back(quotedtext(r.text ? r.text : ""));
       break;
     case recordop::begin:
     case recordop::end:
@@ -238,7 +242,7 @@ void account::tellscreen(const screen& now) {
 
   if (full || now.textures != shown.textures)
     wrapped(out, field("textures"),
-            now.textures.empty() ? std::vector<std::string>{"none bound"} : now.textures);
+            now.textures.empty() ? std::vector<std::string>{"none"} : now.textures);
   shown = now;
   hasshown = true;
 }
@@ -290,14 +294,14 @@ void account::endstep() {
 void account::stage(const std::string& what) {
   endstep();
   endrun();
-  out << "== " << what << '\n';
+  out << "== " << printable(what) << '\n';
   step = steptype::stage;
 }
 
 void account::begin(const command& c, int line) {
   endstep();
   endrun();
-  out << "> " << c.line << "    [line " << line << "]\n";
+  out << "> " << printable(c.line) << "    [line " << line << "]\n";
   // A new main scene is told in full at its first frame.
   if (c.what == verb::scene) hasshown = false;
   step = steptype::command;
@@ -311,14 +315,14 @@ void account::frame(int n, double clock) {
 }
 
 void account::event(const eventreport& e) {
-  out << field("event") << e.kind << ' ' << quotedtext(e.value) << " -> " << e.result
+  out << field("event") << printable(e.kind) << ' ' << quotedtext(e.value) << " -> " << e.result
       << ", key line " << quotedtext(e.keyline) << '\n';
   tellpending();
 }
 
 void account::state(const scenestate& s) {
   tellpending();
-  out << field("state") << s.scene << ": selection " << s.selection << ", switches";
+  out << field("state") << printable(s.scene) << ": selection " << s.selection << ", switches";
   for (int on : s.switches) out << ' ' << on;
   out << "\n"
       << field("") << "caption " << (s.caption ? quotedtext(*s.caption) : "none") << ", title "
@@ -326,19 +330,19 @@ void account::state(const scenestate& s) {
       << '\n';
   std::vector<std::string> parts;
   for (int i = 0; i < 12; ++i)
-    if (s.parts[i]) parts.push_back(tagged("[", std::to_string(i)) + "]" + *s.parts[i]);
+    if (s.parts[i]) parts.push_back(tagged("[", std::to_string(i)) + "]" + printable(*s.parts[i]));
   wrapped(out, field("parts"), parts.empty() ? std::vector<std::string>{"none"} : parts);
   if (!s.options.empty()) wrapped(out, field("options"), optiontexts(s.options));
   // Shown children one a line, with their options and placement; hidden ones by key only.
   std::vector<std::string> hidden;
   for (const childstate& c : s.children)
-    if (c.excluded) hidden.push_back(c.key);
+    if (c.excluded) hidden.push_back(printable(c.key));
   out << field("children") << s.children.size() << ": " << s.children.size() - hidden.size()
       << " shown, " << hidden.size() << " hidden\n";
   for (const childstate& c : s.children) {
     if (c.excluded) continue;
-    std::vector<std::string> items{c.key};
-    if (c.scene && *c.scene != c.key) items.push_back("(" + *c.scene + ")");
+    std::vector<std::string> items{printable(c.key)};
+    if (c.scene && *c.scene != c.key) items.push_back(tagged("(", printable(*c.scene)) + ")");
     for (std::string& o : optiontexts(c.options)) items.push_back(std::move(o));
     static const float origin[3] = {0, 0, 0}, unit[3] = {1, 1, 1}, still[4] = {0, 0, 0, 0};
     if (!std::equal(c.translation, c.translation + 3, origin))

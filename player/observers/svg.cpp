@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "draw/textlayout.h"
+#include "player/files/output.h"
 #include "player/observers/json.h"
 #include "player/observers/placing.h"
 
@@ -146,9 +146,9 @@ void writesvg(std::ostream& out, const frameview& view) {
 }
 
 bool writesvgfile(const std::string& path, const frameview& view) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  writesvg(out, view);
-  out.flush();
-  return out.good();
+  outputfile file;
+  std::string error;
+  if (!file.open(path, error)) return false;
+  writesvg(file.stream(), view);
+  return file.commit(error);
 }

@@ -35,5 +35,7 @@
 std::string xmltext(std::string_view bytes);
 
 void writesvg(std::ostream& out, const frameview& view);
-// Writes the snapshot to path; false when the file cannot be written.
+// Writes the snapshot to path, beside it first and then into place (player/files/output.h), so
+// that a snapshot that stood there stays whole until the new one is; false when the file
+// cannot be written.
 bool writesvgfile(const std::string& path, const frameview& view);

@@ -18,6 +18,13 @@ std::string printable(std::string_view text, std::string_view quoted) {
   return out;
 }
 
+std::string printablelines(std::string_view text) {
+  std::string out;
+  for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
+    (out += printable(text.substr(0, end))) += '\n';
+  return out += printable(text);
+}
+
 std::string hexbyte(unsigned char byte) {
   char hex[8];
   std::snprintf(hex, sizeof hex, "\\x%02x", byte);

@@ -8,6 +8,9 @@
 // lower-case hex digits, and a backslash before each character of quoted.
 std::string printable(std::string_view text, std::string_view quoted = "");
 
+// The same for a message of several lines: each newline is kept.
+std::string printablelines(std::string_view text);
+
 // One byte written \xHH, with lower-case hex digits.
 std::string hexbyte(unsigned char byte);
 

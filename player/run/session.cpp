@@ -1,6 +1,9 @@
 #include "player/run/session.h"
 
+#include <cmath>
+
 #include "platform/module.h"
+#include "platform/signals.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -22,7 +25,19 @@ std::string modulefile(const moduleentry& m) {
   return std::string(m.name) + moduleending;
 }
 
+// A command that would move the clock past the largest finite time.
+bool clockfails(std::string& error) {
+  error = "the clock would pass the largest finite time";
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> pluginfiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const moduleentry& m : moduletable) files.push_back(folder + "/" + modulefile(m));
+  return files;
+}
 
 dxscene* registeredscene(const std::string& name, std::string& error) {
   auto* scene = dynamic_cast<dxscene*>(dvscene::lookup(name.c_str()));
@@ -45,9 +60,9 @@ bool session::start(const startup& s, std::string& error) {
     error = s.catalogname + ", " + wrong;
     return false;
   }
+  const std::vector<std::string> files = pluginfiles(s.plugins);
   for (int i = 0; i < 2; ++i)
-    if (!modules[i].open(s.plugins + "/" + modulefile(moduletable[i]), moduletable[i].entry, error))
-      return false;
+    if (!modules[i].open(files[i], moduletable[i].entry, error)) return false;
   for (int i = 0; i < 2; ++i) {
     watch.stage(modulefile(moduletable[i]) + ": " + moduletable[i].entry);
     modules[i].enter();
@@ -68,10 +83,12 @@ void session::finish() {
   for (int i = 1; i >= 0; --i) modules[i].close();
 }
 
-void session::setclock(double t) {
+bool session::setclock(double t) {
+  if (!std::isfinite(t)) return false;
   host::clock(t);
   clockbase = t;
   stepsfrombase = 0;
+  return true;
 }
 
 void session::frame() {
@@ -86,8 +103,10 @@ void session::frame() {
   }
 }
 
-void session::frames(long long count) {
-  for (long long i = 0; i < count; ++i) frame();
+bool session::frames(long long count) {
+  if (!std::isfinite(clockbase + static_cast<double>(stepsfrombase + count) * step)) return false;
+  for (long long i = 0; i < count && !stopsignal(); ++i) frame();
+  return true;
 }
 
 void session::deliver(const std::string& kind, const std::string& value) {
@@ -117,7 +136,7 @@ bool session::perform(const command& c, int line, std::string& error) {
       dxscene::_ctrl(static_cast<int>(c.number));
       break;
     case verb::frame:
-      frames(c.number);
+      if (!frames(c.number)) return clockfails(error);
       break;
     case verb::restore:
       tomain([](dxscene& m) { m._restore(); });
@@ -132,7 +151,7 @@ bool session::perform(const command& c, int line, std::string& error) {
       setclock(c.seconds);
       break;
     case verb::advance:
-      setclock(host::clock() + c.seconds);
+      if (!setclock(host::clock() + c.seconds)) return clockfails(error);
       break;
     case verb::select:
       tomain([&](dxscene& m) { m.selection = static_cast<int>(c.number); });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "player/run/modules.h"
 #include "player/run/observer.h"
@@ -32,11 +33,12 @@ class session {
   // error says what is wrong (the host stays up until finish).
   bool start(const startup& s, std::string& error);
   // Carries out one command (line: its place, for the report). On failure (a scene that
-  // is not registered), error says why.
+  // is not registered, a clock that would not be finite), error says why.
   bool perform(const command& c, int line, std::string& error);
   // count frames: the clock moves on by one step, the simulation runs up to it, then the
-  // main scene's _restore and _render.
-  void frames(long long count);
+  // main scene's _restore and _render; a stop signal ends the run of frames early. False,
+  // running none, when the clock of the last would not be finite.
+  bool frames(long long count);
   // Deletes every scene (host::reset), then unloads the plug-ins.
   void finish();
   // What writes the picture that the snapshot command names: false, with error, when it
@@ -48,7 +50,8 @@ class session {
 
  private:
   void frame();
-  void setclock(double t);
+  // Sets the clock to t; false, leaving it, when t is not finite.
+  bool setclock(double t);
   void deliver(const std::string& kind, const std::string& value);
   observer& watch;
   snapshotwriter pictures;
@@ -59,6 +62,9 @@ class session {
   long long stepsfrombase = 0;
   bool running = false;
 };
+
+// The files of the plug-in modules that start loads from folder.
+std::vector<std::string> pluginfiles(const std::string& folder);
 
 // The registered scene of that name, or null (error then says so).
 dxscene* registeredscene(const std::string& name, std::string& error);

@@ -1,6 +1,8 @@
 #include "player/script/catalog.h"
 
+#include <map>
 #include <sstream>
+#include <string_view>
 
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -22,47 +24,91 @@ void slideset(const std::string& name, int count) {
   }
 }
 
+constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
+
+// The kinds of entry, and the most scenes, textures and capture sources each makes (besides a
+// slide set's slides): a text its slide set, a menu its part, a capture source its texture.
+struct kindrow {
+  const char* word;
+  size_t makes;
+};
+const kindrow kinds[] = {{"scene", 1},  {"text", 2},    {"menu", 2},
+                         {"slides", 1}, {"texture", 1}, {"capture", 2}};
+
+const kindrow* findkind(const std::string& word) {
+  for (const kindrow& k : kinds)
+    if (word == k.word) return &k;
+  return nullptr;
+}
+
+// Makes the entry KIND NAME (a slide set with count slides).
+void make(const std::string& kind, const std::string& name, int count) {
+  if (kind == "scene") {
+    declared(name);
+  } else if (kind == "text") {
+    declared(name)->giveslides();
+  } else if (kind == "menu") {
+    content* menu = declared(name);
+    menu->parts[10] = new content(nullptr);
+    menu->parts[10]->name((name + "[10]").c_str());
+  } else if (kind == "slides") {
+    slideset(name, count);
+  } else if (kind == "texture") {
+    host::texture(name.c_str());
+  } else {
+    host::capture(name.c_str());
+  }
+}
+
 }  // namespace
 
 bool declarecatalog(const std::string& text, std::string& error) {
   std::istringstream lines(text);
+  if (text.starts_with(byteordermark)) lines.ignore(byteordermark.size());
+  // The line each name was first declared on: scene names (of every kind that makes a scene),
+  // textures and capture sources each have names of their own.
+  std::map<std::string, int> scenes, textures, captures;
+  size_t made = 0;  // scenes, slides, textures and capture sources
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::string kind, name, extra, more;
-    if (!(words >> kind)) continue;
     auto fail = [&](const std::string& what) {
       error = "line " + std::to_string(number) + ": " + what;
       return false;
     };
+    if (line.find('\0') != std::string::npos) return fail("a NUL byte, which no name can hold");
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string kind, name, extra, more;
+    if (!(words >> kind)) continue;
     if (!(words >> name)) return fail("expected a name after '" + kind + "'");
     bool counted = static_cast<bool>(words >> extra);
     if (words >> more) return fail("unexpected '" + more + "'");
+    const kindrow* row = findkind(kind);
+    if (!row) {
+      std::string known;
+      for (const kindrow& k : kinds) known += (known.empty() ? "" : ", ") + std::string(k.word);
+      return fail("unknown kind '" + kind + "' (" + known + ")");
+    }
     if (counted && kind != "slides") return fail("unexpected '" + extra + "'");
-    if (kind == "scene") {
-      declared(name);
-    } else if (kind == "text") {
-      declared(name)->giveslides();
-    } else if (kind == "menu") {
-      content* menu = declared(name);
-      menu->parts[10] = new content(nullptr);
-      menu->parts[10]->name((name + "[10]").c_str());
-    } else if (kind == "slides") {
-      int count = 3;
+    int count = 0;  // the slides of a set
+    if (kind == "slides") {
+      count = 3;
       if (counted) {
         std::istringstream number_text(extra);
-        if (!(number_text >> count) || !number_text.eof() || count < 0 || count > 1000)
-          return fail("expected a slide count from 0 to 1000, not '" + extra + "'");
+        if (!(number_text >> count) || !number_text.eof() || count < 0 || count > maxslides)
+          return fail("expected a slide count from 0 to " + std::to_string(maxslides) + ", not '" +
+                      extra + "'");
       }
-      slideset(name, count);
-    } else if (kind == "texture") {
-      host::texture(name.c_str());
-    } else if (kind == "capture") {
-      host::capture(name.c_str());
-    } else {
-      return fail("unknown kind '" + kind + "' (scene, text, menu, slides, texture, capture)");
     }
+    auto* names = kind == "texture" ? &textures : kind == "capture" ? &captures : &scenes;
+    if (auto [first, fresh] = names->emplace(name, number); !fresh)
+      return fail("'" + name + "' is declared twice (first on line " +
+                  std::to_string(first->second) + ")");
+    made += row->makes + static_cast<size_t>(count);
+    if (made > maxcatalogitems)
+      return fail("the catalogue makes more than " + std::to_string(maxcatalogitems) +
+                  " scenes, slides, textures and capture sources");
+    make(kind, name, count);
   }
   return true;
 }

@@ -5,11 +5,54 @@
 #include "platform/module.h"
 #include "player/script/script.h"
 
+namespace {
+
+// An option that takes a value: its name, what the value must be, and how it is taken (false
+// for a value it cannot take).
+struct valueoption {
+  const char* name;
+  const char* needs;
+  bool (*take)(const std::string& value, playeroptions& out);
+};
+
+// A name, a folder or a file: any text but the empty one.
+template <std::optional<std::string> playeroptions::*field>
+bool text(const std::string& value, playeroptions& out) {
+  if (value.empty()) return false;
+  out.*field = value;
+  return true;
+}
+
+const valueoption valueoptions[] = {
+    {"--plugins", "a folder", text<&playeroptions::plugins>},
+    {"--catalog", "a file or none", text<&playeroptions::catalog>},
+    {"--scene", "a scene name",
+     [](const std::string& v, playeroptions& out) {
+       if (v.empty()) return false;
+       out.scene = v;
+       return true;
+     }},
+    {"--trace", "a file or -", text<&playeroptions::trace>},
+    {"--record", "a file", text<&playeroptions::record>},
+    {"--snapshot", "a file", text<&playeroptions::snapshot>},
+    {"--png", "a folder", text<&playeroptions::png>},
+    {"--seed", "a whole number, 0 or more",
+     [](const std::string& v, playeroptions& out) { return readnumber(v, out.seed); }},
+    {"--step", "seconds (a number or a ratio A/B, 0 or more)",
+     [](const std::string& v, playeroptions& out) { return readseconds(v, out.step); }},
+    {"--frames", "a whole number, 0 or more",
+     [](const std::string& v, playeroptions& out) {
+       return readnumber(v, out.frames) && out.frames >= 0;
+     }},
+};
+
+}  // namespace
+
 bool readcommandline(int argc, const char* const* argv, playeroptions& out, std::string& error) {
   bool optionsended = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view word = argv[i];
-    if (optionsended || word == "-" || word.substr(0, 2) != "--") {
+    if (optionsended || word == "-" || word.substr(0, 1) != "-") {
       if (out.script) {
         error = "only one SCRIPT may be given, not '" + std::string(word) + "' as well";
         return false;
@@ -23,7 +66,7 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
     }
     std::string name(word);
     std::optional<std::string> given;
-    if (size_t equals = name.find('='); equals != std::string::npos) {
+    if (size_t equals = name.find('='); equals != std::string::npos && name.starts_with("--")) {
       given = name.substr(equals + 1);
       name.erase(equals);
     }
@@ -35,6 +78,14 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       (name == "--help" ? out.help : name == "--console" ? out.console : out.window) = true;
       continue;
     }
+    const valueoption* option = nullptr;
+    for (const valueoption& o : valueoptions)
+      if (name == o.name) option = &o;
+    if (!option) {
+      // A single dash too: a SCRIPT whose name starts with one follows -- (or ./).
+      error = "unknown option '" + name + "'";
+      return false;
+    }
     if (!given) {
       if (i + 1 >= argc) {
         error = "the option " + name + " needs a value";
@@ -42,40 +93,8 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       }
       given = argv[++i];
     }
-    const std::string& value = *given;
-    auto bad = [&](const char* what) {
-      error = "the option " + name + " needs " + what + ", not '" + value + "'";
-      return false;
-    };
-    if (name == "--plugins") {
-      if (value.empty()) return bad("a folder");
-      out.plugins = value;
-    } else if (name == "--catalog") {
-      if (value.empty()) return bad("a file or none");
-      out.catalog = value;
-    } else if (name == "--scene") {
-      if (value.empty()) return bad("a scene name");
-      out.scene = value;
-    } else if (name == "--trace") {
-      if (value.empty()) return bad("a file or -");
-      out.trace = value;
-    } else if (name == "--record") {
-      if (value.empty()) return bad("a file");
-      out.record = value;
-    } else if (name == "--snapshot") {
-      if (value.empty()) return bad("a file");
-      out.snapshot = value;
-    } else if (name == "--png") {
-      if (value.empty()) return bad("a folder");
-      out.png = value;
-    } else if (name == "--seed") {
-      if (!readnumber(value, out.seed)) return bad("a whole number, 0 or more");
-    } else if (name == "--step") {
-      if (!readseconds(value, out.step)) return bad("seconds (a number or a ratio A/B, 0 or more)");
-    } else if (name == "--frames") {
-      if (!readnumber(value, out.frames) || out.frames < 0) return bad("a whole number, 0 or more");
-    } else {
-      error = "unknown option '" + name + "'";
+    if (!option->take(*given, out)) {
+      error = "the option " + name + " needs " + option->needs + ", not '" + *given + "'";
       return false;
     }
   }
@@ -116,7 +135,8 @@ std::string usage() {
              "  --window             the window (Windows): frames drawn in real time, the keys\n"
              "                       as at the console, after SCRIPT if one is given\n"
              "  --help               this text\n"
-             "An option's value may also follow it after '=' (--seed=7).\n"
+             "An option's value may also follow it after '=' (--seed=7); -- ends the options\n"
+             "(a SCRIPT whose name starts with - follows it).\n"
              "With no SCRIPT the console opens when standard input is a terminal; otherwise no\n"
              "script is played.\n"
              "\n") +
@@ -131,7 +151,10 @@ std::string usage() {
          "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file, a picture, the terminal, the window); 2 a bad\n"
-         "option, an unreadable script line, or a console or window that cannot run with\n"
-         "the options (or without a terminal, or in a build without a window).\n";
+         "a scene, the catalogue, a file, a picture, standard input or output, the clock,\n"
+         "memory, the terminal, the window); 2 a bad option, an output that is the same file\n"
+         "as an input or another output, an unreadable script line, or a console or window\n"
+         "that cannot run with the options (or without a terminal, or in a build without a\n"
+         "window). A signal (SIGINT, SIGTERM, SIGHUP) ends the run with every file written,\n"
+         "and then the player with the signal.\n";
 }

@@ -226,6 +226,10 @@ bool readseconds(std::string_view word, double& value) {
 }
 
 lineread readcommand(std::string_view line, command& out, std::string& expected) {
+  if (line.find('\0') != std::string_view::npos) {
+    expected = "no NUL byte (no text can hold one)";
+    return lineread::error;
+  }
   std::string_view rest = trimmed(uncommented(line));
   if (rest.empty()) return lineread::blank;
   out = command();
@@ -243,11 +247,49 @@ lineread readcommand(std::string_view line, command& out, std::string& expected)
   return lineread::error;
 }
 
+namespace {
+
+enum class linetaken { line, end, toolong, failed };
+
+// The next line of in without its end, at most maxscriptline bytes.
+linetaken takeline(std::istream& in, std::string& line) {
+  line.clear();
+  char c;
+  while (in.get(c)) {
+    if (c == '\n') return linetaken::line;
+    if (line.size() == maxscriptline) return linetaken::toolong;
+    line += c;
+  }
+  if (in.bad()) return linetaken::failed;
+  return line.empty() ? linetaken::end : linetaken::line;
+}
+
+constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 bool scriptreader::next(command& out, std::string& error) {
   error.clear();
+  if (problem == fault::unreadable) return false;
+  problem = fault::none;
   std::string line;
-  while (std::getline(in, line)) {
+  for (;;) {
+    linetaken taken = takeline(in, line);
+    if (taken == linetaken::end) return false;
     ++number;
+    auto fail = [&](fault kind, const std::string& what) {
+      problem = kind;
+      error = what;
+      return false;
+    };
+    const std::string at = source + ":" + std::to_string(number) + ": ";
+    if (taken == linetaken::failed)
+      return fail(fault::unreadable,
+                  "cannot read " + source + " at line " + std::to_string(number));
+    if (taken == linetaken::toolong)
+      return fail(fault::badline,
+                  at + "expected a line of at most " + std::to_string(maxscriptline) + " bytes");
+    if (number == 1 && line.starts_with(byteordermark)) line.erase(0, byteordermark.size());
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string expected;
     switch (readcommand(line, out, expected)) {
@@ -256,11 +298,9 @@ bool scriptreader::next(command& out, std::string& error) {
       case lineread::blank:
         continue;
       case lineread::error:
-        error = source + ":" + std::to_string(number) + ": expected " + expected;
-        return false;
+        return fail(fault::badline, at + "expected " + expected);
     }
   }
-  return false;
 }
 
 const char* const scripthelp =

@@ -42,7 +42,8 @@ enum class lineread { command, blank, error };
 
 // Reads one line. A '#' at the start of the line or after a blank starts a comment; a line
 // of blanks and comment is blank. Texts and names may hold \\ (a backslash) and \xHH (the
-// byte HH, not 00). On error, expected says what the line should have held.
+// byte HH, not 00); a raw NUL byte, which no text can hold, makes the line unreadable. On
+// error, expected says what the line should have held.
 lineread readcommand(std::string_view line, command& out, std::string& expected);
 
 // A number (integer or floating-point, by the type of value) that is the whole of text.
@@ -56,13 +57,26 @@ bool readnumber(std::string_view text, number& value) {
 // A time in seconds: a decimal number or a ratio A/B, finite and not negative.
 bool readseconds(std::string_view word, double& value);
 
-// Reads a script line by line, counting lines.
+// The longest script line, in bytes without its end: far more than a command needs, so that
+// a file that is not a script (/dev/zero) is refused at its first line.
+constexpr size_t maxscriptline = 65536;
+
+// Reads a script line by line, counting lines. A UTF-8 byte order mark before the first line
+// is skipped.
 class scriptreader {
  public:
+  enum class fault {
+    none,        // the end of the script
+    badline,     // a line that is not a command, or longer than maxscriptline
+    unreadable,  // the stream failed (a read error)
+  };
   scriptreader(std::istream& in, std::string name) : in(in), source(std::move(name)) {}
-  // The next command: true with out filled, or false at the end of the script or on an
-  // unreadable line (then error is "NAME:LINE: expected ...").
+  // The next command: true with out filled, or false at the end of the script, on a bad line
+  // ("NAME:LINE: expected ...") or when the stream fails ("cannot read NAME at line LINE");
+  // failed() then tells which. A bad line leaves the lines after it to read; a failed
+  // stream ends the script.
   bool next(command& out, std::string& error);
+  fault failed() const { return problem; }
   int linenumber() const { return number; }
   const std::string& name() const { return source; }
 
@@ -70,6 +84,7 @@ class scriptreader {
   std::istream& in;
   std::string source;
   int number = 0;
+  fault problem = fault::none;
 };
 
 // The list of script commands, for --help.

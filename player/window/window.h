@@ -28,6 +28,6 @@ struct windowfront {
 // Whether this build has the window (the Windows build).
 extern const bool windowbuilt;
 
-// Opens the window and runs until the operator quits. False, with error, when the window
-// cannot be opened.
+// Opens the window and runs until the operator quits or a stop signal comes
+// (platform/signals.h). False, with error, when the window cannot be opened.
 bool runwindow(session& s, const windowfront& front, int firstline, std::string& error);

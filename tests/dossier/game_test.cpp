@@ -5,6 +5,7 @@
 
 #include "common/trial.h"
 #include "support/hostfixture.h"
+#include "trialplacements.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ TEST_F(game, constructionprimesthesceneandswitcheseverypartson) {
   EXPECT_EQ(g->caption, g->title);
   const int on[12] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(g->switches[i], on[i]) << i;
-  ASSERT_NE(g->parts[1], nullptr);
-  EXPECT_STREQ(g->parts[1]->label(), "shader(fx=red):mesh:knot");
+  expectplacements(*g, trialplacements);
   EXPECT_STREQ(g->parts[4]->label(), "qem/morph#1");
   EXPECT_STREQ(g->parts[5]->label(), "text/casus#1");
   EXPECT_EQ(g->parts[7], dvscene::lookup("qem/trio"));

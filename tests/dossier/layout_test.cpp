@@ -40,6 +40,7 @@ TEST_F(layout, constructionmakesthesevenpanelsandshowslayoutfour) {
   EXPECT_STREQ(s->opt("layout", nullptr), "4");
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
   EXPECT_EQ(s->nparts, 7);
+  EXPECT_EQ(s->selection, 0);
   EXPECT_EQ(s->composed, 1);
   EXPECT_EQ(s->listed, 1);
   EXPECT_DOUBLE_EQ(s->timespan, 20.0);
@@ -97,6 +98,35 @@ TEST_F(layout, aneffectoptionreachesitspanelfromthenextframeon) {
   s->opt("fx(4:2)", "fx=blue");
   s->_render();
   EXPECT_EQ(effect(shown), "fx=blue");
+}
+
+// Each frame places the panels of the layout that "layout" names and gives them their
+// effects; the panels of the other layout keep theirs. It shows and hides nothing.
+TEST_F(layout, eachframeplacesthepanelsofthecurrentlayout) {
+  for (const char* current : {"3", "4"}) {
+    layoutscene* s = made();
+    s->opt("layout", current);
+    for (const std::string& key : allpanels) {
+      s->opt(("translation(" + key + ")").c_str(), "<7.0,8.0,9.0>");
+      s->opt(("scale(" + key + ")").c_str(), "<2.0,2.0,2.0>");
+      s->opt(("fx(" + key + ")").c_str(), ("fx=" + key).c_str());
+    }
+    std::vector<std::pair<float, float>> before;  // y and scale as constructed
+    for (const std::string& key : allpanels) {
+      dxscene* panel = s->lst(key.c_str(), nullptr);
+      before.emplace_back(panel->place[1], panel->size[2]);
+    }
+    s->_render();
+    for (size_t i = 0; i < allpanels.size(); ++i) {
+      const std::string& key = allpanels[i];
+      dxscene* panel = s->lst(key.c_str(), nullptr);
+      const bool placed = key[0] == current[0];
+      EXPECT_FLOAT_EQ(panel->place[1], placed ? 8.0f : before[i].first) << current << " " << key;
+      EXPECT_FLOAT_EQ(panel->size[2], placed ? 2.0f : before[i].second) << current << " " << key;
+      EXPECT_EQ(effect(panel), placed ? "fx=" + key : "(unset)") << current << " " << key;
+      EXPECT_EQ(panel->exclude(), key[0] == '4' ? 0 : 1) << current << " " << key;
+    }
+  }
 }
 
 TEST_F(layout, achangedplacementoptionmovesitspanelonthenextframe) {
@@ -160,16 +190,29 @@ TEST_F(layout, thetexturecomesfromtxelseactiveelsenone) {
   }
 }
 
+// Each frame takes the texture that "tx" names anew: one that the host does not have leaves
+// no texture of an earlier frame behind, but "active", or none.
 TEST_F(layout, atxoptionissetagaineveryframe) {
-  host::texture("a");
-  host::texture("z");
-  layoutscene* s = made();
-  s->opt("tx", "a");
-  s->_render();
-  EXPECT_EQ(s->texture, dxscene::tx("a", nullptr));
-  s->opt("tx", "z");
-  s->_render();
-  EXPECT_EQ(s->texture, dxscene::tx("z", nullptr));
+  const struct {
+    bool active;                                              // the host has a texture "active"
+    std::vector<std::pair<const char*, const char*>> frames;  // "tx", the texture bound
+  } rows[] = {
+      {true, {{"a", "a"}, {"z", "z"}, {"missing", "active"}, {"a", "a"}}},
+      {false, {{"a", "a"}, {"missing", nullptr}, {"z", "z"}}},
+  };
+  for (const auto& row : rows) {
+    host::reset();
+    host::texture("a");
+    host::texture("z");
+    if (row.active) host::texture("active");
+    layoutscene* s = made();
+    for (const auto& [option, bound] : row.frames) {
+      s->opt("tx", option);
+      s->_render();
+      EXPECT_EQ(s->texture, bound ? dxscene::tx(bound, nullptr) : nullptr)
+          << (row.active ? "active, " : "") << option;
+    }
+  }
 }
 
 TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {
@@ -194,22 +237,37 @@ TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {
       if (!s->lst(key.c_str(), nullptr)->exclude()) included.push_back(key);
     EXPECT_EQ(included, r.included) << "layout " << r.layout;
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
+    EXPECT_EQ(s->selection, 0);
   }
 }
 
-TEST_F(layout, alayoutwithoutpanelsisskippedandashortlistendsatitsnull) {
+// The list of layout n gives its first n keys: a key without a panel is skipped, a list
+// that ends sooner ends at its null, and keys past either are not read.
+TEST_F(layout, alayoutlistgivesitsfirstnkeysuptoitsnull) {
   static const char* const unbuilt[] = {"5:1", "5:2", "5:3", "5:4", "5:5", nullptr};
-  static const char* const shortlist[] = {"4:1", nullptr};
-  layoutscene* s = made();
-  s->popt("layout(5)", const_cast<char**>(unbuilt));
-  s->opt("layout", "5");
-  EXPECT_EQ(s->_render(), 0);
-  EXPECT_EQ(keys(s), allpanels) << "rendering makes no panels";
-  s->popt("layout(6)", const_cast<char**>(shortlist));
-  s->opt("layout", "6");
-  s->opt("translation(4:1)", "<7.0,8.0,9.0>");
-  EXPECT_EQ(s->_render(), 0);
-  EXPECT_FLOAT_EQ(s->lst("4:1", nullptr)->place[0], 7.0f);
+  static const char* const shortlist[] = {"4:1", nullptr, "4:2", nullptr};
+  static const char* const longlist[] = {"4:3", "4:4", "4:2", nullptr};
+  const struct {
+    int n;
+    const char* const* list;
+    std::vector<std::string> placed;
+  } rows[] = {{5, unbuilt, {}}, {6, shortlist, {"4:1"}}, {2, longlist, {"4:3", "4:4"}}};
+  for (const auto& row : rows) {
+    layoutscene* s = made();
+    const std::string n = std::to_string(row.n);
+    s->popt(("layout(" + n + ")").c_str(), const_cast<char**>(row.list));
+    s->opt("layout", n.c_str());
+    for (const char* const* key = row.list; *key; ++key) {
+      s->opt(("translation(" + std::string(*key) + ")").c_str(), "<7.0,8.0,9.0>");
+      s->opt(("fx(" + std::string(*key) + ")").c_str(), "fx=red");
+    }
+    EXPECT_EQ(s->_render(), 0) << n;
+    EXPECT_EQ(keys(s), allpanels) << n << ": rendering makes no panels";
+    std::vector<std::string> placed;
+    for (const std::string& key : allpanels)
+      if (s->lst(key.c_str(), nullptr)->place[0] == 7.0f) placed.push_back(key);
+    EXPECT_EQ(placed, row.placed) << n;
+  }
 }
 
 TEST_F(layout, createmakesanewlayoutwithpanelsofitsown) {

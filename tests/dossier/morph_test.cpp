@@ -154,7 +154,8 @@ TEST_F(morph, thecubesfactorswingsoverthetimedrun) {
   const struct {
     double fraction;
     float factor;
-  } rows[] = {{0.0, 0.4f}, {0.25, 0.9f}, {0.5, 1.4f}, {0.75, 0.9f}, {1.0, 0.4f}};
+  } rows[] = {{0.0, 0.4f},  {0.25, 0.9f}, {0.45, 1.3f}, {0.5, 1.4f},
+              {0.55, 1.3f}, {0.75, 0.9f}, {1.0, 0.4f}};
   auto* m = new dossiermorph(nullptr);
   m->interval(10.0, 8.0);
   for (const auto& r : rows) {
@@ -185,7 +186,7 @@ TEST_F(morph, oneframe) {
   EXPECT_EQ(records.all.front().op, recordop::begin);
   EXPECT_EQ(records.all.back().op, recordop::end);
   auto textures = records.of(recordop::texture);
-  ASSERT_FALSE(textures.empty());
+  ASSERT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
   for (const recorded& t : textures) {
     EXPECT_EQ(t.x, 0);
     EXPECT_EQ(t.text, host::texturename(capture));
@@ -211,11 +212,9 @@ TEST_F(morph, firingkeepsitscheduledwitharandomselection) {
     double due = 0;
     ASSERT_TRUE(m->sim->pending(m, &due)) << i;
     EXPECT_GT(due, 50.0 * i);
-    EXPECT_GE(m->selection, 0);
-    EXPECT_LE(m->selection, 2);
     seen.insert(m->selection);
   }
-  EXPECT_GT(seen.size(), 1u) << "the selection is drawn anew";
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2})) << "the selection is drawn anew from 0 to 2";
   EXPECT_EQ((*m)(), 0);
   EXPECT_TRUE(m->sim->pending(m));
 }
@@ -228,6 +227,8 @@ TEST_F(morph, anemptyhostdoesnotcrash) {
   EXPECT_EQ(dossiermorph::menudots, nullptr);
   EXPECT_EQ(m->_render(), 0);
   EXPECT_EQ(m->texture, nullptr);
+  m->parts[2] = nullptr;
+  EXPECT_EQ(m->_render(), 0) << "a frame without the cube swings no factor";
   dxscene::_ctrl(1);
   EXPECT_EQ(m->handle("key", "2"), m->fallback);
   EXPECT_EQ(m->switches[2], 1);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "sample_fixture.h"
+#include "support/placement.h"
 
 namespace {
 
@@ -36,23 +37,17 @@ TEST_F(sampleconstruction, membersafterconstruction) {
 TEST_F(sampleconstruction, partslots) {
   fullcontent();
   auto* s = new dossiersample(nullptr);
-  ASSERT_NE(s->parts[1], nullptr);
-  EXPECT_STREQ(s->parts[1]->label(), "mesh:knot");
+  const placement placements[] = {
+      {1, "mesh:knot", {-3.0f, -2.0f, 0.0f}, {5.0f, 5.0f, 5.0f}, {0, 0, 0, 0}},
+      {2,  // not the yt mesh
+       "shader(fx=blue):mesh:raven",
+       {2.5f, -2.0f, -2.0f},
+       {0.9f, 0.9f, 0.9f},
+       {0.0f, -2.57f, 0.2f, 1.0f}},
+      {3, "mesh:nana", {2.0f, -2.0f, 0.0f}, {1.5f, 1.5f, 1.5f}, {0.0f, 1.0f, 0.0f, 1.57f}},
+  };
+  expectplacements(*s, placements);
   EXPECT_STREQ(s->parts[1]->opt("distort", nullptr), "1");
-  EXPECT_FLOAT_EQ(s->parts[1]->place[0], -3.0f);
-  EXPECT_FLOAT_EQ(s->parts[1]->place[1], -2.0f);
-  EXPECT_FLOAT_EQ(s->parts[1]->size[2], 5.0f);
-  ASSERT_NE(s->parts[2], nullptr);
-  EXPECT_STREQ(s->parts[2]->label(), "shader(fx=blue):mesh:raven") << "not the yt mesh";
-  EXPECT_FLOAT_EQ(s->parts[2]->place[2], -2.0f);
-  EXPECT_FLOAT_EQ(s->parts[2]->turn[1], -2.57f);
-  EXPECT_FLOAT_EQ(s->parts[2]->turn[2], 0.2f);
-  EXPECT_FLOAT_EQ(s->parts[2]->size[0], 0.9f);
-  ASSERT_NE(s->parts[3], nullptr);
-  EXPECT_STREQ(s->parts[3]->label(), "mesh:nana");
-  EXPECT_FLOAT_EQ(s->parts[3]->place[0], 2.0f);
-  EXPECT_FLOAT_EQ(s->parts[3]->size[1], 1.5f);
-  EXPECT_FLOAT_EQ(s->parts[3]->turn[3], 1.57f);
   EXPECT_EQ(s->parts[4], dvscene::lookup("qem/morph"));
   EXPECT_EQ(s->parts[5], dvscene::lookup("lecture/casus"));
   EXPECT_EQ(s->parts[11], nullptr);
@@ -99,30 +94,120 @@ TEST_F(sampleconstruction, thereschedulecallbackkeepsthescenefiring) {
   EXPECT_GT(due, 100.0);
 }
 
+// Every alias the constructor defines, with its last value, in the order first defined.
 TEST_F(sampleconstruction, thealiastable) {
   auto* s = new dossiersample(nullptr);
-  EXPECT_EQ(dxscene::ds("z", -1), 1);
   const struct {
     const char* key;
     const char* value;
   } rows[] = {
-      {"t:h", "text/help"},  // defined twice
-      {"t:t", "text/tam"},   // first from the option "text", then replaced
-      {"t:3", "text/retrieval"},
-      {"b:p", ""},
-      {"start", "nranblcwz1zna12345kxshvbuwfnf1nvanc"},
       {"e:w", "wall"},
+      {"start", "nranblcwz1zna12345kxshvbuwfnf1nvanc"},
+      {"b:a", "alternate"},
+      {"b:w", "wall"},
+      {"b:f", "floor"},
+      {"b:l", "frame"},
+      {"b:m", "movie"},
+      {"b:c", "character"},
+      {"b:p", ""},
+      {"c:s", "nranf0nblwnxtrnttnc"},
+      {"c:x", "nranbclwnf0nvanc"},
+      {"c:0", "nranf0nvanc"},
+      {"c:r", "nranc"},
       {"c:g", "ncxngx"},
+      {"c:1", "nranbclwn3uvnxunc"},
+      {"c:2", "nranbcn7bvnxrbunc"},
+      {"c:3", "nranx13tni1n213hnbmcnc"},
+      {"c:4", "nranx13ni1n413hnbmcnc"},
+      {"c:5", "nranf8nx23n8123nc"},
+      {"c:6", "nranx3n813hnbmcnc"},
+      {"c:7", "nrana12345hnbmhnx5nc"},
+      {"c:8", "nranxu32n83n8hnc"},
       {"c:9", "nranxunc"},
+      {"d:d", "display"},
+      {"d:m", "message"},
+      {"l:c", "lecture/casus"},
+      {"l:d", "lecture/design"},
+      {"l:v", "lecture/qem"},
+      {"l:i", "lecture/imm"},
       {"l:m", "lecture/imm"},
+      {"l:1", "lecture/convergence"},
+      {"l:2", "lecture/standards"},
+      {"l:3", "lecture/retrieval"},
+      {"l:4", "lecture/eca"},
+      {"l:a", "lecture/awc"},
+      {"l:e", "lecture/eca"},
+      {"l:s", "lecture/step"},
+      {"l:t", "lecture/tam"},
+      {"s:c", "slides/casus"},
+      {"s:d", "slides/design"},
+      {"s:i", "slides/imm"},
+      {"s:1", "slides/convergence"},
+      {"s:2", "slides/standards"},
+      {"s:3", "slides/retrieval"},
+      {"s:4", "slides/eca"},
+      {"s:a", "slides/awc"},
+      {"s:s", "slides/step"},
+      {"s:t", "slides/tam"},
       {"s:e", "slides/eca"},
+      {"t:x", "display:off"},
+      {"t:m", "message:off"},
+      {"t:h", "text/help"},  // first "help"
+      {"t:t", "text/tam"},   // first the option "text", "text/design"
+      {"t:a", "text/awc"},
+      {"t:3", "text/retrieval"},  // first "text/step"
+      {"t:c", "text/casus"},
+      {"t:d", "text/design"},
+      {"t:v", "text/qem"},
+      {"t:i", "text/imm"},
+      {"t:1", "text/convergence"},
+      {"t:2", "text/standards"},
+      {"t:4", "text/eca"},
+      {"t:e", "text/eca"},
+      {"v:1", "1"},
+      {"v:2", "2"},
+      {"v:0", "0"},
+      {"v:3", "3"},
+      {"v:4", "4"},
+      {"v:5", "5"},
+      {"v:6", "6"},
+      {"v:7", "7"},
+      {"v:8", "8"},
+      {"v:9", "9"},
       {"v:b", "back"},
+      {"v:u", "under"},
+      {"v:v", "video"},
+      {"x:0", "scene:0"},
+      {"x:1", "scene:1"},
+      {"x:2", "scene:2"},
+      {"x:3", "scene:3"},
+      {"x:4", "scene:4"},
+      {"x:5", "scene:5"},
+      {"x:6", "scene:6"},
+      {"x:7", "scene:7"},
+      {"x:8", "scene:8"},
       {"x:9", "scene:9"},
+      {"x:b", "back"},
+      {"x:c", "circle"},
+      {"x:d", "dolphin"},
+      {"x:f", "flag"},
+      {"x:g", "game"},
+      {"x:k", "knot"},
+      {"x:m", "morph"},
+      {"x:s", "spectrum"},
+      {"x:t", "trio"},
+      {"x:r", "running"},
+      {"x:u", "under"},
+      {"x:v", "video"},
+      {"x:w", "water"},
+      {"x:x", "x"},
       {"x:z", "text"},
+      {"w:e", "water:env:off"},
       {"w:w", "water:off"},
       {"f:0", "f:0"},  // no alias: the key itself
   };
   for (const auto& row : rows) EXPECT_STREQ(s->eq(row.key, nullptr), row.value) << row.key;
+  EXPECT_EQ(dxscene::ds("z", -1), 1);
   EXPECT_STREQ(s->opt("text", nullptr), "text/design");
   EXPECT_STREQ(s->opt("help", nullptr), "help");
   EXPECT_EQ(s->opt("exec", nullptr), nullptr) << "no macro has run";

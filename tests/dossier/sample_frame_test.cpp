@@ -121,6 +121,7 @@ TEST_F(sampleframe, thefliptimer) {
     double after;
     int flip;
   } rows[] = {
+      {1, 14.9375, 0},  // less than the period
       {1, 15.0, 0},     // exactly the period is not enough
       {1, 15.0625, 1},  // more than the period
       {0, 100.0, 0},    // off: nothing, and lastflip untouched

@@ -58,6 +58,7 @@ TEST_F(samplehandle, themoderegister) {
   }
 }
 
+// "meta:m" is the metamark, "-" here, but "-" whatever the metamark in mode 'm'.
 TEST_F(samplehandle, everyeventpublishesthemetatexts) {
   const struct {
     char mode;
@@ -65,16 +66,20 @@ TEST_F(samplehandle, everyeventpublishesthemetatexts) {
     const char* value;
     const char* metao;
     const char* metac;
+    char metamark = '-';
+    const char* metam = "-";
   } rows[] = {
-      {'n', "key", "w", "w", ":"},    {'x', "key", "space", "s", "x"},
-      {'m', "arrow", "up", "u", "m"}, {'b', "shift", "down", "d", "b"},
-      {'n', "amico", "", "", ":"},
+      {'n', "key", "w", "w", ":"},           {'x', "key", "space", "s", "x"},
+      {'m', "arrow", "up", "u", "m"},        {'b', "shift", "down", "d", "b"},
+      {'n', "amico", "", "", ":"},           {'x', "key", "w", "w", "x", '+', "+"},
+      {'m', "key", "w", "w", "m", '+', "-"},
   };
   for (const auto& row : rows) {
     s->mode = row.mode;
+    s->metamark = row.metamark;
     dxscene::cm("meta:c", "(none)");
     s->handle(row.kind, row.value);
-    EXPECT_EQ(text("meta:m"), "-") << row.kind << " " << row.value;
+    EXPECT_EQ(text("meta:m"), row.metam) << row.kind << " " << row.value;
     EXPECT_EQ(text("meta:o"), row.metao) << row.kind << " " << row.value;
     if (std::strcmp(row.value, "space") != 0) {
       EXPECT_EQ(text("meta:c"), row.metac) << row.kind << " " << row.value;
@@ -150,12 +155,12 @@ TEST_F(samplehandle, thearrows) {
   const struct {
     const char* value;
     bool haswalker;
-    char walkdir;
+    const char* walkdir;  // from "xy": an arrow makes it the one-letter text of its direction
     int walking;
   } rows[] = {
-      {"up", true, 'w', 1},    {"down", true, 'z', 1},   {"left", true, 'a', 1},
-      {"right", true, 'd', 1}, {"up", false, 'x', 0},    {"down", false, 'x', 0},
-      {"left", false, 'x', 0}, {"right", false, 'x', 0},
+      {"up", true, "w", 1},     {"down", true, "z", 1},    {"left", true, "a", 1},
+      {"right", true, "d", 1},  {"up", false, "xy", 0},    {"down", false, "xy", 0},
+      {"left", false, "xy", 0}, {"right", false, "xy", 0},
   };
   auto* walker = new eventlog();
   for (int ctrl : {0, 1}) {
@@ -165,11 +170,11 @@ TEST_F(samplehandle, thearrows) {
       dxscene::_ctrl(ctrl);
       s->walker = row.haswalker ? walker : nullptr;
       s->walking = 0;
-      std::strcpy(s->walkdir, "x");
+      std::strcpy(s->walkdir, "xy");
       s->mode = 'c';
       EXPECT_TRUE(consumed("arrow", row.value)) << what;
       EXPECT_EQ(s->walking, row.walking) << what;
-      EXPECT_EQ(s->walkdir, std::string(1, row.walkdir)) << what;
+      EXPECT_STREQ(s->walkdir, row.walkdir) << what;
       EXPECT_EQ(s->mode, 'c') << what;
       EXPECT_TRUE(walker->events.empty()) << what << ": the walker itself is not told";
     }

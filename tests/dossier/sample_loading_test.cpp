@@ -57,7 +57,11 @@ TEST_F(sampleloading, thechildrenandpartsarethehostsscenes) {
               {"scene:1", "scene/1"},        {"scene:2", "scene/2"},
               {"scene:3", "scene/3"},        {"scene:4", "scene/3x"},
               {"lecture/eca", "lecture/eca"}};
-  for (const auto& row : same) EXPECT_EQ(s->lst(row.key, nullptr), registered(row.name)) << row.key;
+  for (const auto& row : same) {
+    EXPECT_EQ(s->lst(row.key, nullptr), registered(row.name)) << row.key;
+    EXPECT_EQ(registered(row.name)->marked, std::string(row.key) == "spectrum") << row.key;
+  }
+  EXPECT_EQ(registered("qem/dolphin")->marked, 0);
   EXPECT_EQ(s->lst("knot", nullptr), s->parts[1]);
   const struct {
     int slot;
@@ -113,8 +117,11 @@ TEST_F(sampleloading, thecircles) {
   dxscene* circle = s->lst("circle", nullptr);
   ASSERT_NE(circle, nullptr);
   EXPECT_STREQ(circle->label(), "shader(fx=project-color):mesh:sphere");
-  EXPECT_FLOAT_EQ(circle->place[0], 1.5f);
-  EXPECT_FLOAT_EQ(circle->size[1], 0.3f);
+  const float place[3] = {1.5f, 0.0f, 0.0f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(circle->place[i], place[i]) << i;
+    EXPECT_FLOAT_EQ(circle->size[i], 0.3f) << i;
+  }
   const struct {
     const char* key;
     const char* fx;
@@ -136,8 +143,10 @@ TEST_F(sampleloading, thestartmacrocanbereplacedbyasharedtext) {
   EXPECT_STREQ(s->eq("start", nullptr), "nxw");
 }
 
-TEST_F(sampleloading, alecturewithoutitstextentersneithertextnorslides) {
-  // A reduced host: imm has no text, casus has all three, design a text without slides.
+TEST_F(sampleloading, areducedhostenterswhatithasandskipstherest) {
+  // A reduced host: imm has no text, casus has all three, design a text without slides; and
+  // of the part slots' scenes only "anim/trio".
+  dvscene::declare("anim/trio", new dxscene(), 0);
   dvscene::declare("lecture/imm", new content(nullptr), 0);
   dvscene::declare("lecture/casus", new content(nullptr), 0);
   auto* casus = new content(nullptr);
@@ -155,6 +164,8 @@ TEST_F(sampleloading, alecturewithoutitstextentersneithertextnorslides) {
               {"lecture/eca", false},    {"text/eca", false},   {"slides/eca", false}};
   for (const auto& row : rows)
     EXPECT_EQ(s->lst(row.key, nullptr) != nullptr, row.entered) << row.key;
+  EXPECT_EQ(s->parts[7], registered("anim/trio"));
+  EXPECT_EQ(s->parts[8], nullptr);
 }
 
 TEST_F(sampleloading, anemptyhostloadsonlythecirclesandtheknot) {

@@ -55,6 +55,18 @@ TEST_F(samplelook, colourcommands) {
   }
 }
 
+// p mode applies the design effect to the numbered child of each digit 1 to 9, not of 0.
+TEST_F(samplelook, thedigitsonetonineapplythedesigneffectinpmode) {
+  for (char digit : {'0', '1', '9'}) {
+    dossiersample* s = freshloaded();
+    const std::string key = std::string("scene:") + digit;
+    if (!s->lst(key.c_str(), nullptr)) s->lst(key.c_str(), new dxscene());
+    type(s, (std::string("p") + digit).c_str());
+    EXPECT_EQ(option(s->lst(key.c_str(), nullptr), "fx"), digit == '0' ? "(unset)" : designeffect)
+        << digit;
+  }
+}
+
 TEST_F(samplelook, effecttexts) {
   const struct {
     const char* keys;
@@ -83,15 +95,27 @@ TEST_F(samplelook, effecttexts) {
   }
 }
 
+// Each fixed command text of w mode ends in w mode and toggles no flag of its own name.
 TEST_F(samplelook, thewaterscommandtextsendinwmode) {
-  for (const char* keys : {"wx", "wz"}) {
+  const struct {
+    const char* keys;
+    int envoff;  // the flag "water:env:off"
+    std::vector<std::string> shown;
+    const char* effect;
+  } rows[] = {
+      {"wb", 0, {}, "color-blue"},        {"wr", 0, {}, "color-red"},
+      {"wi", 0, {}, "color-id"},          {"wm", 0, {}, "effect"},
+      {"wx", 1, {"water"}, "color-blue"}, {"wz", 1, {"water"}, "color-blue"},
+  };
+  for (const auto& row : rows) {
     dossiersample* s = freshloaded();
-    type(s, keys);
-    EXPECT_EQ(s->mode, 'w') << keys;
-    EXPECT_EQ(flag("water:env:off"), 1) << keys;
-    EXPECT_EQ(shown(s), std::vector<std::string>{"water"}) << keys;
-    EXPECT_EQ(s->eq("effect", nullptr), std::string("color-blue")) << keys;
-    EXPECT_STREQ(s->history, keys) << "the texts are replayed";
+    type(s, row.keys);
+    EXPECT_EQ(s->mode, 'w') << row.keys;
+    EXPECT_EQ(flag("water:env:off"), row.envoff) << row.keys;
+    EXPECT_EQ(flag((std::string("w:") + row.keys[1]).c_str()), 0) << row.keys;
+    EXPECT_EQ(shown(s), row.shown) << row.keys;
+    EXPECT_EQ(s->eq("effect", nullptr), std::string(row.effect)) << row.keys;
+    EXPECT_STREQ(s->history, row.keys) << "the texts are replayed";
   }
 }
 
@@ -107,6 +131,8 @@ TEST_F(samplelook, overlaycommands) {
       {"o0", "nil", "(unset)", "(unset)"},
       {"o0f", "nil", "nil", "nil"},
       {"o5w", "5", "(unset)", "5"},
+      {"o1", "1", "(unset)", "(unset)"},
+      {"o9", "9", "(unset)", "(unset)"},
       {"oa", "a", "(unset)", "(unset)"},
       {"o3fo7w", "7", "3", "7"},
       {"oq", "(unset)", "(unset)", "(unset)"},
@@ -170,7 +196,8 @@ TEST_F(samplelook, walkercommands) {
       {"gad", 0, 'd', false, {}}, {"gq", 1, 'q', false, {}},
       {"ge", 1, 'e', false, {}},  {"gw", 1, 'w', false, {}},
       {"gz", 1, 'z', false, {}},  {"g5", 0, 'x', false, {}},
-      {"gc", 0, 'x', false, {}},  {"gx", 0, 'x', true, {}},
+      {"gc", 0, 'x', false, {}},  {"gs", 0, 'x', false, {}},
+      {"gr", 0, 'x', false, {}},  {"gx", 0, 'x', true, {}},
       {"gxx", 0, 'x', false, {}}, {"gx5k", 0, 'x', true, {"key 5", "key k"}},
       {"gxa", 1, 'a', true, {}},
   };
@@ -184,6 +211,9 @@ TEST_F(samplelook, walkercommands) {
     EXPECT_EQ(game->events, row.walkerevents) << row.keys;
     EXPECT_EQ(s->mode, 'g') << row.keys;
   }
+  auto* unloaded = new dossiersample(nullptr);
+  type(unloaded, "gc");
+  EXPECT_STREQ(unloaded->opt("exec", nullptr), "0") << "c runs the undefined f:0, and nothing";
   dossiersample* s = freshloaded();
   type(s, "gs");
   EXPECT_EQ(flag("shoot"), 1);

@@ -69,6 +69,24 @@ TEST_F(samplemacros, adepthotherthan0isrestoredasitwas) {
   EXPECT_STREQ(s->opt("exec", nullptr), "4");
 }
 
+TEST_F(samplemacros, adepthattheintlimitsstaysinrange) {
+  // The largest depth cannot be raised: it stays the largest for the run and after it.
+  const struct {
+    const char* set;
+    int during, after;
+  } rows[] = {{"2147483646", 2147483647, 2147483646},
+              {"2147483647", 2147483647, 2147483647},
+              {"99999999999", 2147483647, 2147483647},
+              {"-2147483648", -2147483647, -2147483647 - 1}};
+  for (const auto& row : rows) {
+    auto* s = new spiedsample();
+    s->opt("exec", row.set);
+    s->execute("nx");
+    EXPECT_EQ(s->depths, (std::vector<int>{row.during, row.during})) << row.set;
+    EXPECT_EQ(s->iopt("exec", 0), row.after) << row.set;
+  }
+}
+
 TEST_F(samplemacros, replayedcharactersneverreachthehistory) {
   auto* s = new dossiersample(nullptr);
   type(s, "xw:");

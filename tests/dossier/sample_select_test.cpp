@@ -36,7 +36,9 @@ TEST_F(sampleselect, flagcommands) {
       {"frs", {{"focus:stop", 0}}},
       {"f4", {{"flip", 1}, {"focus", 4}}},
       {"fq", {{"flip", 0}, {"focus:stop", 0}, {"focus", 0}}},
+      {"r1", {{"run:1", 1}}},
       {"r3", {{"run:3", 1}}},
+      {"r9", {{"run:9", 1}}},
       {"r33", {{"run:3", 0}}},
       {"r0", {{"run:0", 0}}},
       {"tx", {{"display:off", 1}}},
@@ -70,6 +72,7 @@ TEST_F(sampleselect, childandslotcommands) {
     const char* current;
     const char* focus;
     const char* lecture;
+    const char* walker = nullptr;
   } rows[] = {
       {"xw", {"water"}, nullptr, nullptr, nullptr},
       {"xww", {}, nullptr, nullptr, nullptr},
@@ -111,9 +114,12 @@ TEST_F(sampleselect, childandslotcommands) {
        "slides/design",
        "text/qem",
        "lecture/casus"},
+      {"gx", {"game"}, nullptr, nullptr, nullptr, "game"},
+      {"gxx", {}, nullptr, nullptr, nullptr, nullptr},
       // After a reset a child stays recorded while hidden: selecting it again shows it
-      // through focus, but shows and hides it again through current and lecture.
+      // through focus and walker, but shows and hides it again through current and lecture.
       {"tcnrantc", {"text/casus"}, nullptr, "text/casus", nullptr},
+      {"gxnrangx", {"game"}, nullptr, nullptr, nullptr, "game"},
       {"s1nrans1", {}, "slides/convergence", nullptr, nullptr},
       {"lcnranlc", {}, nullptr, nullptr, "lecture/casus"},
       {"lcnranld", {"lecture/design"}, nullptr, nullptr, "lecture/design"},
@@ -126,7 +132,7 @@ TEST_F(sampleselect, childandslotcommands) {
     EXPECT_EQ(s->current, child(row.current)) << row.keys;
     EXPECT_EQ(s->focus, child(row.focus)) << row.keys;
     EXPECT_EQ(s->lecture, child(row.lecture)) << row.keys;
-    EXPECT_EQ(s->walker, nullptr) << row.keys;
+    EXPECT_EQ(s->walker, child(row.walker)) << row.keys;
   }
 }
 
@@ -147,13 +153,24 @@ TEST_F(sampleselect, selectingslidesandthevideorestartstheirtimedrun) {
   type(s, "v");
   EXPECT_EQ(video->runstart, 12.0) << "hiding it restarts it too";
   EXPECT_EQ(video->exclude(), 1);
+  // The lecture, text and walker slots show their child without restarting it.
+  host::clock(13.0);
+  for (auto [keys, key] :
+       {std::pair{"nlc", "lecture/casus"}, {"ntc", "text/casus"}, {"ngx", "game"}}) {
+    dxscene* child = s->lst(key, nullptr);
+    const double start = child->runstart, length = child->runlength;
+    type(s, keys);
+    EXPECT_EQ(child->exclude(), 0) << keys;
+    EXPECT_EQ(child->runstart, start) << keys;
+    EXPECT_EQ(child->runlength, length) << keys;
+  }
 }
 
 TEST_F(sampleselect, atypedresetsavesthehistoryareplayedonedoesnot) {
   for (bool typed : {true, false}) {
     dossiersample* s = freshloaded();
     type(s, "xw");
-    s->switches[3] = 0;
+    for (int& on : s->switches) on = 0;
     dxscene::ds("alternate", 1);
     for (const char* name : {"character", "hall", "floor", "wall", "movie", "frame"})
       dxscene::ds(name, 0);
@@ -166,7 +183,8 @@ TEST_F(sampleselect, atypedresetsavesthehistoryareplayedonedoesnot) {
     EXPECT_STREQ(s->history, typed ? "" : "xw") << typed;
     EXPECT_EQ(s->historylen, typed ? 0 : 2) << typed;
     EXPECT_EQ(s->mode, 'r') << typed;
-    for (int i = 0; i <= 10; ++i) EXPECT_EQ(s->switches[i], 1) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
+    EXPECT_EQ(s->selection, 0) << typed;
     EXPECT_EQ(shown(s), std::vector<std::string>{}) << typed;
     EXPECT_EQ(flag("alternate"), 0) << typed;
     for (const char* name : {"character", "hall", "floor", "wall", "movie", "frame"})

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/hostfixture.h"
+#include "trialplacements.h"
 
 namespace {
 
@@ -29,15 +30,7 @@ TEST_F(trial, constructionbuildsthesubscenesandentersthesimulation) {
   EXPECT_EQ(t->caption, t->title);
   const int on[12] = {1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(t->switches[i], on[i]) << i;
-  ASSERT_NE(t->parts[1], nullptr);
-  EXPECT_STREQ(t->parts[1]->label(), "shader(fx=red):mesh:knot");
-  EXPECT_FLOAT_EQ(t->parts[1]->place[0], -3.0f);
-  EXPECT_FLOAT_EQ(t->parts[1]->size[2], 5.0f);
-  EXPECT_STREQ(t->parts[2]->label(), "shader(fx=blue):mesh:raven") << "the yt mesh is replaced";
-  EXPECT_FLOAT_EQ(t->parts[2]->turn[1], -2.57f);
-  EXPECT_FLOAT_EQ(t->parts[2]->size[0], 0.9f);
-  EXPECT_STREQ(t->parts[3]->label(), "mesh:poser");
-  EXPECT_FLOAT_EQ(t->parts[3]->turn[3], 1.57f);
+  expectplacements(*t, trialplacements);  // parts[2]: the yt mesh is replaced
   EXPECT_STREQ(t->parts[4]->label(), "qem/morph#1");
   EXPECT_STREQ(t->parts[4]->opt("text", nullptr), "text/casus");
   EXPECT_STREQ(t->parts[5]->label(), "text/casus#1");
@@ -94,12 +87,26 @@ TEST_F(trial, keys) {
   }
 }
 
+TEST_F(trial, eachdigitkeyselectsitsnumber) {
+  dossiertry* t = made();
+  for (int digit : {3, 0, 1, 2, 4, 5, 6, 7, 8, 9}) {
+    const char key[2] = {static_cast<char>('0' + digit), '\0'};
+    EXPECT_EQ(t->handle("key", key), t->fallback) << key;
+    EXPECT_EQ(t->selection, digit) << key;
+  }
+}
+
 TEST_F(trial, anunmatchedeventgoestothebasehandleruntouched) {
   dossiertry* t = made();
   dxscene::_key("before");
   t->result = 5;
-  for (auto [kind, value] :
-       {std::pair{"key", "b"}, {"key", "10"}, {"arrow", "up"}, {"shift", "up"}, {"", ""}}) {
+  for (auto [kind, value] : {std::pair{"key", "b"},
+                             {"key", "10"},
+                             {"key", "/"},
+                             {"key", ":"},
+                             {"arrow", "up"},
+                             {"shift", "up"},
+                             {"", ""}}) {
     EXPECT_EQ(t->handle(kind, value), 0) << kind << " " << value;
   }
   EXPECT_EQ(t->handle(nullptr, nullptr), 0);
@@ -112,7 +119,7 @@ TEST_F(trial, thefliptimer) {
   auto* main = new dxscene();
   dxscene::_main(main);
   host::clock(100.0);
-  t->_restore();  // selection 0: the timer does not start
+  EXPECT_EQ(t->_restore(), 0);  // selection 0: the timer does not start
   EXPECT_FALSE(dossiertry::flipstarted);
   t->selection = 2;
   host::clock(110.0);
@@ -127,6 +134,33 @@ TEST_F(trial, thefliptimer) {
   t->_restore();
   EXPECT_EQ(main->iopt("flip", 0), 2);
   EXPECT_FLOAT_EQ(dossiertry::lastflip, 125.5f);
+}
+
+// The period is the scene's current one: 15.0, then 7.0 and 12.0 after control + "a".
+TEST_F(trial, theflipcomesoncemorethanthecurrentperiodhaspassed) {
+  auto* main = new dxscene();
+  dxscene::_main(main);
+  const struct {
+    int presses;
+    double period;
+  } rows[] = {{0, 15.0}, {1, 7.0}, {2, 12.0}};
+  for (const auto& row : rows) {
+    dossiertry* t = made();
+    dxscene::_ctrl(1);
+    for (int i = 0; i < row.presses; ++i) t->handle("key", "a");
+    dxscene::_ctrl(0);
+    dossiertry::flipstarted = false;
+    t->selection = 2;
+    host::clock(0.0);
+    t->_restore();
+    for (auto [after, flip] :
+         {std::pair{row.period - 0.25, 0}, {row.period, 0}, {row.period + 0.25, 2}}) {
+      main->opt("flip", "0");
+      host::clock(after);
+      t->_restore();
+      EXPECT_EQ(main->iopt("flip", 0), flip) << "period " << row.period << " at " << after;
+    }
+  }
 }
 
 TEST_F(trial, withoutamainscenetheflipisskippedandthetimerrenewed) {
@@ -187,6 +221,8 @@ TEST_F(trial, anemptyhostskipseverymissingsubscene) {
   EXPECT_EQ(t->_load(), 0);
   EXPECT_EQ(dossiertry::menudots, nullptr);
   EXPECT_EQ(t->_render(), 0);
+  t->parts[1] = nullptr;
+  EXPECT_EQ(t->_render(), 0) << "a frame without the knot turns nothing";
   dxscene::_ctrl(1);
   EXPECT_EQ(t->handle("key", "a"), t->fallback);
   t->selection = 2;

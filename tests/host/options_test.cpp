@@ -25,6 +25,25 @@ TEST_F(options, textandintegeroptionsshareonestore) {
   EXPECT_EQ(scene->iopt("n", 0), 0) << "a text that is not a number reads 0";
 }
 
+TEST_F(options, anintegeroptionbeyondtheintrangereadsasthenearestint) {
+  const struct {
+    const char* text;
+    int read;
+  } rows[] = {
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"99999999999", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1},
+      {"-99999999999999999999999", -2147483647 - 1},
+      {"12abc", 12},
+  };
+  for (const auto& row : rows) {
+    scene->opt("n", row.text);
+    EXPECT_EQ(scene->iopt("n", 0), row.read) << row.text;
+  }
+}
+
 TEST_F(options, optstoresacopy) {
   char text[] = "first";
   scene->opt("t", text);

@@ -74,6 +74,32 @@ TEST(simulation, aneventreschedulingatzerocannothangarun) {
   EXPECT_EQ(s.run(1.0), simulation::maxfirings);
 }
 
+TEST(simulation, catchesupaminuteexactlyandajumpwithonefiring) {
+  simulation s;
+  repeater r(s, 2.0);
+  s.schedule(&r, 0.0);
+  // Up to catchup behind, every firing happens at its own due time.
+  EXPECT_EQ(s.run(simulationcatchup), 31);
+  EXPECT_DOUBLE_EQ(r.times.back(), simulationcatchup);
+  // Far behind, the event fires once, from the time run up to, and goes on from there.
+  r.times.clear();
+  EXPECT_EQ(s.run(1e9), 1);
+  EXPECT_EQ(r.times, (std::vector<double>{1e9}));
+  EXPECT_EQ(s.run(1e9 + 5.0), 2);
+  EXPECT_EQ(r.times, (std::vector<double>{1e9, 1e9 + 2.0, 1e9 + 4.0}));
+}
+
+TEST(simulation, eventsfarbehindstillfireinorder) {
+  fired.clear();
+  simulation s;
+  marker a(1), b(2), c(3);
+  s.schedule(&a, 30.0);
+  s.schedule(&b, 10.0);
+  s.schedule(&c, 1e9 - 1.0);
+  EXPECT_EQ(s.run(1e9), 3);
+  EXPECT_EQ(fired, (std::vector<int>{2, 1, 3}));
+}
+
 TEST(simulation, adestroyedeventleavesitssimulation) {
   simulation s;
   {

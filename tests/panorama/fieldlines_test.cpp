@@ -1,5 +1,7 @@
 // The title and the two scrolling lines of the field tests.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "fieldfixture.h"
 
@@ -50,6 +52,7 @@ TEST_F(fieldlines, alinestartsagainonlyonceitismorethanaspacingofftheleft) {
 TEST_F(fieldlines, atspeed0thelinesstandat1024withoutrepeats) {
   using expected = twinexpected<panoramatest>;
   auto* scene = new panoramatest(nullptr);
+  scene->alpha = scene->red = scene->green = scene->blue = 7;  // loading sets the colour
   scene->_load();
   const struct {
     const char* on;
@@ -109,6 +112,14 @@ TEST_F(fieldlines, achangedtextleadsandspacesbuttherepeatskeeptheloadtimetext) {
   }
 }
 
+// Before the first load the lines have no texts: a frame draws the title and the two lead
+// copies and no repeat.
+TEST_F(fieldlines, aframebeforethefirstloaddrawsnorepeats) {
+  auto* scene = new cameratest(nullptr);
+  EXPECT_EQ(scene->_render(), 0);
+  EXPECT_EQ(records.of(recordop::message).size(), 3u);
+}
+
 TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
   auto* scene = new cameratest(nullptr);
   scene->iopt("speed:1", 5);
@@ -124,19 +135,41 @@ TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
   }
 }
 
-// A line that moves by far more than a spacing a frame draws the repeats that can be seen,
-// from the first one within a spacing of the left up to the right edge, and not one for every
-// spacing it has moved.
-TEST_F(fieldlines, afastlinedrawsonlytherepeatsthatcanbeseen) {
-  auto* scene = new cameratest(nullptr);
-  scene->iopt("speed:1", 2000000000);
-  scene->_load();
-  scene->_render();
-  // The default text is 23 characters long, a spacing of 529, and the lead copy has moved to
-  // 1024 - 2000000000: of its repeats, those at -212, 317 and 846 stand within a spacing of
-  // the left edge and before the right one.
-  EXPECT_EQ(xsof(records, "large", repeat1colour), (std::vector<int>{-212, 317, 846}));
-  EXPECT_EQ(scene->field.scroll1x, 0);
+// The repeats are the copies from one spacing after the moved lead copy up to the right edge,
+// those far off the left included: their text is the load-time one, which may be wider than
+// the current spacing. Only a line that would need more than 4096 copies in a frame (a runaway
+// speed) leaves out the ones furthest left and draws the last 4096.
+TEST_F(fieldlines, therepeatsarethecopiesuptotherightedgeatmost4096) {
+  const struct {
+    const char* text;  // the text after loading, or null for the default (a spacing of 529)
+    int32_t speed;
+    int frame;
+    int first;  // the x of the first repeat drawn
+    int count;
+  } cases[] = {
+      {nullptr, 1100, 1, 453, 2},
+      {nullptr, 1100, 2, -647, 4},
+      {"a", 1100, 1, -53, 47},  // a spacing of 23, the copies' text still 529 wide
+      {"a", 94231, 1, -93184, 4096},
+      {"a", 94232, 1, -93162, 4096},  // 4097 copies needed: the first is left out
+      {nullptr, 2000000000, 1, 846 - 4095 * 529, 4096},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.text ? c.text : "default") + " speed " +
+                             std::to_string(c.speed) + " frame " + std::to_string(c.frame);
+    auto* scene = new cameratest(nullptr);
+    scene->iopt("speed:1", c.speed);
+    scene->_load();
+    if (c.text) scene->opt("text:scroll:1", c.text);
+    const int step = c.text ? 23 : 529;
+    for (int frame = 1; frame <= c.frame; ++frame) {
+      records.clear();
+      scene->_render();
+    }
+    std::vector<int> expected;
+    for (int k = 0; k < c.count; ++k) expected.push_back(c.first + k * step);
+    EXPECT_EQ(xsof(records, "large", repeat1colour), expected) << what;
+  }
 }
 
 // No speed and no length of run overflows a line's 32-bit position: a line moving right (a

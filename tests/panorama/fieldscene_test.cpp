@@ -49,9 +49,13 @@ TYPED_TEST(fieldscene, loadingwithoutoptionsgivesthedefaultsandnospeed) {
   using expected = twinexpected<TypeParam>;
   auto* scene = new TypeParam(nullptr);
   scene->_load();
-  EXPECT_STREQ(scene->opt("text:head", nullptr), expected::head);
-  EXPECT_STREQ(scene->opt("text:head:x", nullptr), expected::head);
-  EXPECT_STREQ(scene->opt("text:scroll:2", nullptr), expected::line2);
+  for (auto [name, text] : {std::pair{"text:head", expected::head},
+                            {"text:scroll:1", expected::line1},
+                            {"text:scroll:2", expected::line2}}) {
+    const std::string kept = std::string(name) + ":x";
+    EXPECT_STREQ(scene->opt(name, nullptr), text) << name;
+    EXPECT_STREQ(scene->opt(kept.c_str(), nullptr), text) << kept;
+  }
   EXPECT_EQ(scene->field.speed1, 0);
   EXPECT_EQ(scene->field.speed2, 0);
 }
@@ -99,6 +103,7 @@ TEST_P(fieldslides, loadingpreparesthetwinssetswiththeirmovienumbers) {
   const slidecase& c = GetParam();
   panorama* scene = c.make();
   for (const char* name : c.untouched) scene->scr(name, nullptr)->exclude(1);
+  for (const preparedset& set : c.prepared) scene->scr(set.name, nullptr)->exclude(1);
   scene->_load();
   for (const preparedset& set : c.prepared) {
     dxscene* slides = scene->lst(set.name, nullptr);

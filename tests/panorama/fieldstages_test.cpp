@@ -1,5 +1,7 @@
 // The stages of the field tests: the set-up per raised "update", the stage-5 ramp, the
 // first-frame set-up of the particle layers, and a host without content.
+#include <cmath>
+
 #include "fieldfixture.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct stagecase {
   int selection;
   int update;
   std::vector<std::string> sent;
+  bool startsramp = false;  // a 150-unit interval, and composed 0
 };
 
 void PrintTo(const stagecase& c, std::ostream* out) {
@@ -43,6 +46,8 @@ TEST_P(fieldstagetable, araisedupdatesetsupthestagesrowonce) {
   scene->_render();
   scene->_render();
   EXPECT_EQ(sentout(records), c.sent);
+  EXPECT_EQ(scene->composed, c.startsramp ? 0 : 1);
+  EXPECT_EQ(scene->runlength, c.startsramp ? 150.0 : 20.0);
   EXPECT_EQ(scene->iopt("update", 0), 0);
   if (c.update) {
     EXPECT_STREQ(scene->opt("update", nullptr), "0");
@@ -61,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         stagecase{
             3, 1, {"exec n:ran:brlwc:p1234567:z", "cm bgcolor (30,0,0)", "ds walk:speed 100"}},
         stagecase{4, 1, {"exec n:ran:b0lwc:p123467:z", "ds walk:speed 100"}},
-        stagecase{5, 1, {"exec n:ran:bclw:z", ramp0[0], ramp0[1], ramp0[0], ramp0[1]}},
+        stagecase{5, 1, {"exec n:ran:bclw:z", ramp0[0], ramp0[1], ramp0[0], ramp0[1]}, true},
+        stagecase{6, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{7, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{-1, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{2, 0, {}},  // a change of selection alone
@@ -129,21 +135,60 @@ TEST_F(fieldramp, theramppaintsthebackgroundsetsthespeedandbringsinthelayers) {
   }
 }
 
+// The elapsed part is a float compared in double precision with its threshold: the float
+// nearest 0.1 lies above 0.1 and brings its layer in, the one below it does not; 0.5 is a
+// float itself and is not above 0.5.
 TEST_F(fieldramp, eachlayercomesinonlyaboveitsthreshold) {
   const struct {
     const char* layer;
-    double after;
+    float nearest;  // the float nearest the threshold
+    bool inat;      // whether it brings the layer in
   } thresholds[] = {
-      {"particles/1", 0.1}, {"particles/2", 0.2}, {"particles/4", 0.3},
-      {"particles/3", 0.4}, {"particles/6", 0.5}, {"particles/5", 0.6},
+      {"particles/1", 0.1f, true}, {"particles/2", 0.2f, true},  {"particles/4", 0.3f, true},
+      {"particles/3", 0.4f, true}, {"particles/6", 0.5f, false}, {"particles/5", 0.6f, true},
   };
   cameratest* scene = instage5();
   for (const auto& threshold : thresholds) {
-    for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
-    shownat(scene, 150.0 * threshold.after - 0.01);
-    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 1) << threshold.layer;
-    shownat(scene, 150.0 * threshold.after + 0.01);
-    EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), 0) << threshold.layer;
+    const float below = std::nextafter(threshold.nearest, 0.0f);
+    const float above = std::nextafter(threshold.nearest, 1.0f);
+    for (auto [f, in] :
+         {std::pair{below, false}, {threshold.nearest, threshold.inat}, {above, true}}) {
+      for (const char* name : layers) scene->lst(name, nullptr)->exclude(1);
+      shownat(scene, 150.0 * f);
+      ASSERT_EQ(scene->fraction(), f);
+      EXPECT_EQ(scene->lst(threshold.layer, nullptr)->exclude(), in ? 0 : 1)
+          << threshold.layer << " at " << f;
+    }
+  }
+}
+
+// A host whose elapsed part can reach 5 (this one keeps it within 0 to 1) gets the second form
+// of the background from 5 on.
+class unclamped : public cameratest {
+ public:
+  unclamped() : cameratest(nullptr) {}
+  float fraction() override { return elapsed; }
+  float elapsed = 0.0f;
+};
+
+TEST_F(fieldramp, fromanelapsedpartof5onthebackgroundtakesitssecondform) {
+  const struct {
+    float f;
+    const char* bgcolor;
+    int walkspeed;
+  } rows[] = {
+      {std::nextafter(5.0f, 0.0f), "(249,0,-116)", 1009},
+      {5.0f, "(-200,0,0)", 1010},
+      {6.0f, "(-250,0,0)", 1210},
+  };
+  auto* scene = new unclamped();
+  scene->_load();
+  scene->selection = 5;
+  for (const auto& row : rows) {
+    scene->elapsed = row.f;
+    scene->_render();
+    EXPECT_STREQ(dxscene::cm("bgcolor", nullptr), row.bgcolor) << row.f;
+    EXPECT_EQ(dxscene::ds("walk:speed", -1), row.walkspeed) << row.f;
   }
 }
 

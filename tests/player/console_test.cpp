@@ -1,116 +1,21 @@
 // The console under tmux: typed keys reach the sample and show on the screen at once, every
-// way out restores the terminal, and a recorded session replays to the same trace.
+// way out restores the terminal, a recorded session replays to the same trace, and however a
+// console test ends, no process of its tmux server is left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <sstream>
-#include <thread>
+#include <cstdlib>
+#include <filesystem>
 
 #include "playerrun.h"
+#include "tmuxconsole.h"
+#include "tracediff.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto patience = 10s;  // the longest wait for a screen or an exit
-
-// word in single quotes for the shell.
-std::string shellword(const std::string& word) {
-  std::string q = "'";
-  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q += "'";
-}
-
-bool hastmux() {
-  return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-// qem-player in a detached tmux session of 100 by 40 on a server of its own. The pane runs
-// a shell that starts the player, then keeps its exit status and the terminal's modes.
-class tmuxconsole {
- public:
-  explicit tmuxconsole(const std::vector<std::string>& args)
-      : server("qemplayer-" + std::to_string(getpid()) + "-" + std::to_string(++made)),
-        pidfile(tempfile("pid", "")),
-        statusfile(tempfile("status", "")),
-        sttyfile(tempfile("stty", "")) {
-    std::remove(statusfile.c_str());
-    std::ostringstream script;
-    script << "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " << shellword(pidfile) << " "
-           << shellword(QEM_PLAYER);
-    for (const std::string& a : args) script << " " << shellword(a);
-    std::string fresh = statusfile + ".new";
-    script << "\nstatus=$?\nstty -a > " << shellword(sttyfile) << "\necho $status > "
-           << shellword(fresh) << "\nmv " << shellword(fresh) << " " << shellword(statusfile)
-           << "\n";
-    std::string run = tempfile("run.sh", script.str());
-    std::string shell = "sh ";
-    shell += shellword(run);
-    tmux("new-session -d -s console -x 100 -y 40 " + shellword(shell));
-  }
-  // The server ends by itself with the player's shell; this ends it when a test did not.
-  ~tmuxconsole() { [[maybe_unused]] int ended = std::system(tmuxcommand("kill-server").c_str()); }
-  tmuxconsole(const tmuxconsole&) = delete;
-  tmuxconsole& operator=(const tmuxconsole&) = delete;
-
-  std::string screen() const {
-    std::string command = tmuxcommand("capture-pane -p -t console");
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-      pclose(pipe);
-    }
-    return text;
-  }
-  // Polls the screen until it shows every one of the texts.
-  bool shows(const std::vector<std::string>& texts) const {
-    return waituntil([&] {
-      std::string now = screen();
-      for (const std::string& t : texts)
-        if (now.find(t) == std::string::npos) return false;
-      return true;
-    });
-  }
-  // Sends tmux key names, one by one (as typed).
-  void keys(const std::vector<std::string>& names) const {
-    for (const std::string& name : names) {
-      tmux("send-keys -t console " + shellword(name));
-      std::this_thread::sleep_for(30ms);
-    }
-  }
-  void signal(int number) const { ::kill(std::stoi(readfile(pidfile)), number); }
-  // The player's exit status as its shell saw it (128 + N for signal N), or -1.
-  int exitstatus() const {
-    if (!waituntil([&] { return access(statusfile.c_str(), F_OK) == 0; })) return -1;
-    return std::stoi(readfile(statusfile));
-  }
-  std::string modes() const { return readfile(sttyfile); }
-
- private:
-  template <class test>
-  static bool waituntil(test done) {
-    for (auto end = std::chrono::steady_clock::now() + patience;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
-      if (done()) return true;
-    return done();
-  }
-  std::string tmuxcommand(const std::string& what) const {
-    return "env -u TMUX TERM=xterm tmux -L " + server + " " + what + " 2>/dev/null";
-  }
-  void tmux(const std::string& what) const {
-    if (std::system(tmuxcommand(what).c_str()) != 0) ADD_FAILURE() << "tmux " << what;
-  }
-  static inline int made = 0;
-  std::string server, pidfile, statusfile, sttyfile;
-};
-
-// The sample dossier is up once its start macro has run (it ends in mode c).
-const std::vector<std::string> started{"dossier [0] (c)", "sample dossier"};
 
 struct ending {
   const char* what;
@@ -184,7 +89,112 @@ TEST(console, replaysitsrecordtothesametrace) {
   ASSERT_EQ(run.status, 0) << run.err;
   std::string first = readfile(live), second = readfile(replay);
   EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 1000);
-  EXPECT_TRUE(first == second) << "the live trace and the replay differ";
+  EXPECT_EQ(replaydifference(first, second, written), "");
 }
+
+// A terminal that goes while the hang-up signal is ignored (as under nohup) ends the console
+// all the same, with its record written whole, rather than leaving it polling a dead terminal.
+TEST(console, endswhenitsterminalgoeswithoutahangupsignal) {
+  if (!hastmux()) GTEST_SKIP() << "tmux is not installed";
+  std::string record = tempfile("session.play", "");
+  tmuxconsole console("/bin/sh",
+                      {"-c", "trap '' HUP; exec \"$0\" \"$@\"", QEM_PLAYER, "--record", record});
+  ASSERT_TRUE(console.shows(started)) << console.screen();
+  console.keys({"n", "x"});
+  ASSERT_TRUE(console.shows({"key line: key: x"})) << console.screen();
+  pid_t program = console.processes().program;
+  ASSERT_GT(program, 0);
+  console.hangup();
+  EXPECT_TRUE(waituntil([&] { return !running(program); })) << "the console still runs";
+  std::string written = readfile(record);
+  for (const char* line : {"\nkey n\n", "\nkey x\n", "\n# replay: qem-player "})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+  EXPECT_NE(written.find("# replay: qem-player"), std::string::npos) << written;
+}
+
+// Kills pid and every process below it, children first, as ctest does at a test's timeout.
+void killtree(pid_t pid, int signal) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    pid_t child = static_cast<pid_t>(std::atol(entry.path().filename().c_str()));
+    if (child > 0 && processof(child).parent == pid) killtree(child, signal);
+  }
+  kill(pid, signal);
+}
+
+// How a console test ends.
+struct testend {
+  const char* what;
+  // the signal that ends the test process (SIGKILL: to its whole tree, as ctest's timeout
+  // does); 0: a failed assertion ends the test
+  int signal;
+  bool deaf;  // the program in the pane ignores the hang-up and the usual signals (it hangs)
+};
+
+void PrintTo(const testend& e, std::ostream* out) {
+  *out << e.what;
+}
+
+class consoletestends : public ::testing::TestWithParam<testend> {};
+
+// A console test in a process of its own (a fork of this one) hangs until a signal ends it,
+// as ctest's timeout (SIGKILL) or an operator (SIGTERM) does, or fails and leaves the
+// fixture's scope; the program in the pane is the player or a stand-in that hangs.
+TEST_P(consoletestends, andnoprocessofitsserverisleft) {
+  if (!hastmux()) GTEST_SKIP() << "tmux is not installed";
+  const testend& e = GetParam();
+  std::string program = e.deaf ? "/bin/sh" : QEM_PLAYER;
+  std::vector<std::string> args;
+  if (e.deaf) args = {"-c", "trap '' HUP INT TERM; exec sleep 600"};
+  tempfolder();  // made before the fork, so that the files of both go when this process ends
+  int report[2];
+  ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+  pid_t test = fork();
+  ASSERT_GE(test, 0);
+  if (test == 0) {
+    {
+      tmuxconsole console(program, args);
+      consoleprocesses p = console.processes();
+      if (write(report[1], &p, sizeof p) != sizeof p) _exit(2);
+      while (e.signal != 0) pause();
+    }
+    _exit(1);
+  }
+  close(report[1]);
+  consoleprocesses p;
+  ssize_t got = read(report[0], &p, sizeof p);
+  close(report[0]);
+  if (e.signal == SIGKILL) {
+    killtree(test, SIGKILL);
+  } else if (e.signal != 0) {
+    kill(test, e.signal);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(test, &status, 0), test);
+  if (e.signal != 0) {
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == e.signal) << status;
+  } else {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  }
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof p));
+  ASSERT_TRUE(p.server > 0 && p.program > 0 && p.watchdog > 0) << "the console did not start";
+  const std::pair<const char*, pid_t> processes[] = {
+      {"the tmux server", p.server}, {"the program", p.program}, {"the watchdog", p.watchdog}};
+  auto left = [&] {
+    std::string running;
+    for (const auto& [name, pid] : processes)
+      if (::running(pid)) running += std::string(" ") + name + " (" + std::to_string(pid) + ")";
+    return running;
+  };
+  EXPECT_TRUE(waituntil([&] { return left().empty(); })) << "still running:" << left();
+  for (const auto& [name, pid] : processes)
+    if (::running(pid)) kill(pid, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, consoletestends,
+                         ::testing::Values(testend{"killed", SIGKILL, false},
+                                           testend{"killedwithahungprogram", SIGKILL, true},
+                                           testend{"terminated", SIGTERM, false},
+                                           testend{"failedwithahungprogram", 0, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -2,10 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <random>
 #include <sstream>
 
 #include "support/process.h"
+
+namespace {
+
+// A folder of this process's own for its temporary files, made at the first use. Names
+// alone would not do: another run of the same test at the same time (a second worktree, the
+// sanitizer build beside the release one) would write the same files. It is removed when
+// the process ends with every test passed, and kept, with a note, when one failed.
+class ownfolder {
+ public:
+  ownfolder() {
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+      std::ostringstream name;
+      name << ::testing::TempDir() << "qemplayer-" << std::hex << random();
+      std::error_code failed;
+      // Made only when it is not there yet, so that no two processes share one.
+      if (std::filesystem::create_directory(name.str(), failed)) {
+        path = name.str() + "/";
+        return;
+      }
+    }
+    std::cerr << "cannot make a temporary folder in " << ::testing::TempDir() << '\n';
+    std::abort();
+  }
+  ~ownfolder() {
+    if (::testing::UnitTest::GetInstance()->Passed()) {
+      std::error_code failed;
+      std::filesystem::remove_all(path, failed);
+      if (failed) std::cerr << "cannot remove " << path << ": " << failed.message() << '\n';
+    } else {
+      std::cerr << "the failed tests' files are in " << path << '\n';
+    }
+  }
+  ownfolder(const ownfolder&) = delete;
+  ownfolder& operator=(const ownfolder&) = delete;
+  std::string path;
+};
+
+}  // namespace
 
 std::string readfile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -14,14 +57,18 @@ std::string readfile(const std::string& path) {
   return text.str();
 }
 
+const std::string& tempfolder() {
+  static ownfolder folder;
+  return folder.path;
+}
+
 std::string tempfile(const std::string& name, const std::string& text) {
   static int made = 0;
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  std::string path =
-      ::testing::TempDir() + "qemplayer_" + testname + "_" + std::to_string(++made) + "_" + name;
+  std::string path = tempfolder() + testname + "_" + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -29,9 +76,30 @@ std::string tempfile(const std::string& name, const std::string& text) {
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
   std::vector<std::string> all = args;
   if (!script.empty()) all.push_back(tempfile("script.play", script));
+  return runplayerwith(all, "", "");
+}
+
+playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
+                        const std::string& output, const std::string& before) {
   std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
   playerrun run;
-  run.status = runprogram(QEM_PLAYER, all, out, err);
+  if (input.empty() && output.empty() && before.empty()) {
+    run.status = runprogram(QEM_PLAYER, args, out, err);
+  } else {
+    // Appended word by word: g++ 12 warns falsely on a literal + a temporary string.
+    std::string line = before;
+    line += shellword(QEM_PLAYER);
+    for (const std::string& a : args) (line += ' ') += shellword(a);
+    (line += ' ') += input.empty() ? std::string("</dev/null") : input;
+    line += ' ';
+    if (output.empty()) {
+      (line += '>') += shellword(out);
+    } else {
+      line += output;
+    }
+    (line += " 2>") += shellword(err);
+    run.status = runshell(line);
+  }
   run.out = readfile(out);
   run.err = readfile(err);
   return run;
@@ -61,5 +129,11 @@ std::string textfield(const std::string& line, const std::string& name) {
     if (line[i] == '\\' && i + 1 < line.size()) ++i;
     text += line[i];
   }
+  return text;
+}
+
+std::string slidesets(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
 }

@@ -18,11 +18,25 @@ struct playerrun {
 // the last argument.
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script = "");
 
+// Runs qem-player with args through a POSIX shell, its standard input and output as the shell
+// words input and output give them ("<&-", "</tmp", ">/dev/full"; empty: /dev/null and a
+// file kept in out), after the shell commands before (such as "ulimit -v 20000;"). With all
+// three empty it needs no shell, as runplayer.
+playerrun runplayerwith(const std::vector<std::string>& args, const std::string& input,
+                        const std::string& output, const std::string& before = "");
+
 // The whole of a file ("" when it cannot be read).
 std::string readfile(const std::string& path);
 
-// Writes text to a fresh file in the test's temporary folder and returns its path.
+// This process's own temporary folder, made at the first call.
+const std::string& tempfolder();
+
+// Writes text to a fresh file in this process's own temporary folder (below gtest's TempDir)
+// and returns its path.
 std::string tempfile(const std::string& name, const std::string& text);
+
+// A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
+std::string slidesets(int count);
 
 // The text of a JSON string field in a trace line ("" when absent).
 std::string textfield(const std::string& line, const std::string& name);

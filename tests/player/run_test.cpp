@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -187,100 +188,6 @@ TEST(player, givesthesametracebyteforbyteforthesamescript) {
   EXPECT_EQ(first.out, second.out);
 }
 
-struct failure {
-  const char* what;
-  std::vector<std::string> args;
-  const char* script;
-  int status;
-  std::string message;  // a part of the message on the standard error stream
-};
-
-void PrintTo(const failure& f, std::ostream* out) {
-  *out << f.what;
-}
-
-class fails : public ::testing::TestWithParam<failure> {};
-
-TEST_P(fails, withamessageandanexitstatus) {
-  const failure& f = GetParam();
-  playerrun run = runplayer(f.args, f.script);
-  EXPECT_EQ(run.status, f.status) << run.err;
-  EXPECT_TRUE(has(run.err, f.message)) << run.err;
-  EXPECT_TRUE(has(run.err, "qem-player: ")) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, fails,
-    ::testing::Values(
-        failure{"script",
-                {},
-                "key x\n\n# note\nframe two\nkey y\n",
-                2,
-                "script.play:4: expected a frame count (a whole number, 0 or more), not 'two'"},
-        failure{"modules",
-                {"--plugins", "/nonexistent/lib"},
-                "",
-                1,
-                "cannot load the plug-in /nonexistent/lib/qem-dossier" + std::string(moduleending)},
-        failure{"scene",
-                {"--scene", "dossier/none"},
-                "",
-                1,
-                "no scene is registered as 'dossier/none'"},
-        failure{"scriptscene",
-                {},
-                "frame\nscene nowhere\n",
-                1,
-                "script.play:2: no scene is registered as 'nowhere'"},
-        failure{"dumpscene", {}, "dump nowhere\n", 1, "script.play:1: no scene"},
-        failure{"option",
-                {"--colour", "red"},
-                "",
-                2,
-                "unknown option '--colour'\nTry 'qem-player --help'."},
-        failure{"optionvalue",
-                {"--frames", "-3"},
-                "",
-                2,
-                "the option --frames needs a whole number, 0 or more, not '-3'"},
-        failure{"steps", {"--step", "fast"}, "", 2, "the option --step needs seconds"},
-        failure{"novalue", {"--seed"}, "", 2, "the option --seed needs a value"},
-        failure{"twoscripts", {"a.play", "b.play"}, "", 2, "only one SCRIPT"},
-        failure{"noscript",
-                {"/nonexistent/tour.play"},
-                "",
-                1,
-                "cannot read the script /nonexistent/tour.play"},
-        failure{"console", {"--console"}, "", 2, "the console needs a terminal"},
-        failure{"consoletrace",
-                {"--console", "--trace", "-"},
-                "",
-                2,
-                "the console shows its screen on standard output; give --trace a file"},
-        failure{"consoleframes", {"--console", "--frames", "5"}, "", 2, "--frames is for a script"},
-        failure{"windowconsole",
-                {"--window", "--console"},
-                "",
-                2,
-                "the console and the window are two fronts; give --console or --window"},
-        failure{"windowframes", {"--window", "--frames", "5"}, "", 2, "--frames is for a script"},
-        failure{"snapshotname",
-                {},
-                "frame\nsnapshot ../up\n",
-                2,
-                "script.play:2: expected a picture name"},
-        failure{"record",
-                {"--record", "/nonexistent/r.play"},
-                "",
-                1,
-                "cannot write the record /nonexistent/r.play"},
-        failure{"snapshot",
-                {"--snapshot", "/nonexistent/s.svg"},
-                "",
-                1,
-                "cannot write the snapshot /nonexistent/s.svg"}),
-    [](const auto& info) { return std::string(info.param.what); });
-
 TEST(player, namesthebadlineofacatalogue) {
   std::string catalog = tempfile("catalog.txt", "scene qem/trio\ntexture a b\n");
   playerrun run = runplayer({"--catalog", catalog});
@@ -370,13 +277,6 @@ TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
   EXPECT_EQ(told, drawingbuilt ? 0u : 1u) << run.err;
 }
 
-TEST(player, refusesapicturefolderitcannotmake) {
-  std::string file = tempfile("notafolder", "a file where the folder would be");
-  playerrun run = runplayer({"--png", file + "/pictures"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(has(run.err, "qem-player: cannot make the folder " + file + "/pictures")) << run.err;
-}
-
 TEST(player, refusesthewindowwhereitdrawsnoframes) {
   if (windowbuilt) GTEST_SKIP() << "this build has the window (tests/windows/)";
   playerrun run = runplayer({"--window"});
@@ -391,6 +291,22 @@ TEST(player, tellsafewhundredframesinafewlines) {
   EXPECT_TRUE(has(run.out, "\"pelundrix [3]\"")) << run.out;
   EXPECT_TRUE(has(run.out, "frames 2-600")) << run.out;
   EXPECT_LT(run.lines().size(), 60u) << run.out;
+}
+
+TEST(player, tellsthetexturesboundbylabelandnoneasnone) {
+  const struct {
+    std::vector<std::string> args;
+    const char* told;
+  } rows[] = {
+      {{"--scene", "scene/x"}, "  textures active\n"},
+      {{"--scene", "qem/trio"}, "  textures none\n"},                          // binds none
+      {{"--scene", "dossier/try", "--catalog", "none"}, "  textures none\n"},  // binds null
+  };
+  for (const auto& row : rows) {
+    playerrun run = runplayer(row.args, "frame\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, row.told)) << run.out;
+  }
 }
 
 TEST(player, listseveryoptionandcommandinitshelp) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,76 @@ TEST(scriptreader, endswithoutanerror) {
   std::string error;
   ASSERT_TRUE(script.next(c, error));
   EXPECT_FALSE(script.next(c, error));
+  EXPECT_TRUE(error.empty());
+  EXPECT_EQ(script.failed(), scriptreader::fault::none);
+}
+
+TEST(readcommand, refusesarawnul) {
+  command c;
+  std::string expected;
+  for (std::string line : {std::string("key a\0b", 7), std::string("opt te\0xt hello", 16),
+                           std::string("frame # \0", 10)}) {
+    EXPECT_EQ(readcommand(line, c, expected), lineread::error) << line;
+    EXPECT_EQ(expected, "no NUL byte (no text can hold one)");
+  }
+}
+
+// The commands a script gives, each as "COMMAND LINENUMBER", up to where the reader stopped.
+std::vector<std::string> readall(scriptreader& script, std::string& error) {
+  std::vector<std::string> read;
+  command c;
+  while (script.next(c, error)) read.push_back(c.line + " " + std::to_string(script.linenumber()));
+  return read;
+}
+
+TEST(scriptreader, skipsabyteordermarkbeforethefirstlineonly) {
+  std::istringstream text(
+      "\xEF\xBB\xBF"
+      "frame\n\xEF\xBB\xBF"
+      "frame\n");
+  scriptreader script(text, "bom.play");
+  std::string error;
+  EXPECT_EQ(readall(script, error), (std::vector<std::string>{"frame 1"}));
+  EXPECT_EQ(script.failed(), scriptreader::fault::badline);
+  EXPECT_EQ(error.rfind("bom.play:2: expected a command", 0), 0u) << error;
+}
+
+TEST(scriptreader, takesalineuptoitslimitandrefusesalongerone) {
+  const std::string longest = "key " + std::string(maxscriptline - 4, 'a');
+  std::istringstream text("frame\n" + longest + "\n" + longest + "a\nframe\n");
+  scriptreader script(text, "long.play");
+  std::string error;
+  std::vector<std::string> read = readall(script, error);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[1].size(), maxscriptline + 2);
+  EXPECT_EQ(script.failed(), scriptreader::fault::badline);
+  EXPECT_EQ(error, "long.play:3: expected a line of at most 65536 bytes");
+}
+
+// Gives its text, then fails as a read error does.
+class failingsource : public std::streambuf {
+ public:
+  explicit failingsource(std::string text) : text(std::move(text)) {
+    setg(this->text.data(), this->text.data(), this->text.data() + this->text.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("Input/output error"); }
+
+ private:
+  std::string text;
+};
+
+TEST(scriptreader, tellsareaderrorfromtheend) {
+  failingsource source("frame\nkey a\nfra");
+  std::istream in(&source);
+  scriptreader script(in, "broken.play");
+  std::string error;
+  EXPECT_EQ(readall(script, error), (std::vector<std::string>{"frame 1", "key a 2"}));
+  EXPECT_EQ(script.failed(), scriptreader::fault::unreadable);
+  EXPECT_EQ(error, "cannot read broken.play at line 3");
+  command c;
+  EXPECT_FALSE(script.next(c, error)) << "the script has ended";
   EXPECT_TRUE(error.empty());
 }
 

@@ -10,3 +10,12 @@
 // be started or did not end by exiting.
 int runprogram(const std::string& program, const std::vector<std::string>& args,
                const std::string& out, const std::string& err);
+
+// word in single quotes for a POSIX shell.
+std::string shellword(const std::string& word);
+
+// Whether this platform has a POSIX shell for runshell.
+bool hasposixshell();
+// Runs line with sh -c; returns its exit status, -1 when it did not end by exiting or there is
+// no POSIX shell.
+int runshell(const std::string& line);

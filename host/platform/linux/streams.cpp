@@ -1,4 +1,44 @@
 #include "platform/streams.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// Whether the descriptor was closed; if so, it is opened on /dev/null with flags.
+bool plugged(int descriptor, int flags) {
+  if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) return false;
+  int opened = open("/dev/null", flags);
+  if (opened != -1 && opened != descriptor) {
+    dup2(opened, descriptor);
+    close(opened);
+  }
+  return true;
+}
+
+}  // namespace
+
 // The standard streams pass bytes unchanged here already.
 void binarystdio() {}
+
+closedstreams plugclosedstandardstreams() {
+  closedstreams closed;
+  closed.input = plugged(STDIN_FILENO, O_RDONLY);
+  closed.output = plugged(STDOUT_FILENO, O_WRONLY);
+  plugged(STDERR_FILENO, O_WRONLY);
+  return closed;
+}
+
+bool standarderrorisaterminal() {
+  return isatty(STDERR_FILENO) != 0;
+}
+
+const char* standardinputpath() {
+  return "/dev/stdin";
+}
+
+const char* standardoutputpath() {
+  return "/dev/stdout";
+}

@@ -10,3 +10,21 @@ void binarystdio() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }
+
+// A console program is given its three standard handles; one that cannot be used shows as a
+// read or write error.
+closedstreams plugclosedstandardstreams() {
+  return {};
+}
+
+bool standarderrorisaterminal() {
+  return _isatty(_fileno(stderr)) != 0;
+}
+
+const char* standardinputpath() {
+  return nullptr;
+}
+
+const char* standardoutputpath() {
+  return nullptr;
+}

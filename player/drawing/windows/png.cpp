@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include "platform/winapi.h"
+#include "player/files/output.h"
 
 namespace {
 
@@ -25,17 +26,9 @@ class held {
   object* pointer = nullptr;
 };
 
-std::wstring wide(const std::string& text) {
-  int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring out(length > 0 ? length : 1, L'\0');
-  if (length > 0) MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, out.data(), length);
-  out.resize(out.size() - 1);  // the terminating NUL
-  return out;
-}
-
-// Encodes the pixels into the file at path.
-HRESULT encode(const std::wstring& path, int width, int height,
-               const std::vector<std::uint32_t>& pixels) {
+// Encodes the pixels into png.
+HRESULT encode(int width, int height, const std::vector<std::uint32_t>& pixels,
+               std::vector<BYTE>& png) {
   // COM for this thread, once (S_FALSE when it already was; a thread of another model is
   // fine for WIC too).
   static const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
@@ -43,9 +36,14 @@ HRESULT encode(const std::wstring& path, int width, int height,
   held<IWICImagingFactory> factory;
   HRESULT done = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()));
+  // A compressed picture is not larger than its rows and a little over; more room than that
+  // for a picture that does not compress.
+  const UINT stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
+  png.assign(static_cast<size_t>(stride) * height * 2 + 65536, 0);
   held<IWICStream> stream;
   if (SUCCEEDED(done)) done = factory->CreateStream(stream.out());
-  if (SUCCEEDED(done)) done = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE);
+  if (SUCCEEDED(done))
+    done = stream->InitializeFromMemory(png.data(), static_cast<DWORD>(png.size()));
   held<IWICBitmapEncoder> encoder;
   if (SUCCEEDED(done))
     done = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out());
@@ -59,7 +57,6 @@ HRESULT encode(const std::wstring& path, int width, int height,
   if (SUCCEEDED(done)) done = frame->SetPixelFormat(&format);
   if (SUCCEEDED(done) && format != GUID_WICPixelFormat24bppBGR) done = E_FAIL;
   // Rows of blue, green and red bytes, each row a multiple of four bytes long.
-  const UINT stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
   std::vector<BYTE> rows(static_cast<size_t>(stride) * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -73,6 +70,10 @@ HRESULT encode(const std::wstring& path, int width, int height,
     done = frame->WritePixels(height, stride, static_cast<UINT>(rows.size()), rows.data());
   if (SUCCEEDED(done)) done = frame->Commit();
   if (SUCCEEDED(done)) done = encoder->Commit();
+  // What the encoder wrote: up to where the stream stands.
+  ULARGE_INTEGER end = {};
+  if (SUCCEEDED(done)) done = stream->Seek({}, STREAM_SEEK_CUR, &end);
+  if (SUCCEEDED(done)) png.resize(static_cast<size_t>(end.QuadPart));
   return done;
 }
 
@@ -80,17 +81,19 @@ HRESULT encode(const std::wstring& path, int width, int height,
 
 bool writepngfile(const std::string& path, int width, int height,
                   const std::vector<std::uint32_t>& pixels, std::string& error) {
-  if (pixels.size() != static_cast<size_t>(width) * height) {
-    error = "no picture to write to " + path;
+  std::vector<BYTE> png;
+  if (pixels.size() != static_cast<size_t>(width) * height ||
+      FAILED(encode(width, height, pixels, png))) {
+    error = "cannot make the picture " + path;
     return false;
   }
-  // A name of this process's own, should another write the same picture at the same time.
-  const std::string part = path + "." + std::to_string(GetCurrentProcessId()) + ".part";
-  HRESULT done = encode(wide(part), width, height, pixels);
-  if (SUCCEEDED(done) &&
-      MoveFileExA(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
-  DeleteFileA(part.c_str());
-  error = "cannot write the picture " + path;
+  outputfile file;
+  std::string why;
+  if (file.open(path, why)) {
+    file.stream().write(reinterpret_cast<const char*>(png.data()),
+                        static_cast<std::streamsize>(png.size()));
+    if (file.commit(why)) return true;
+  }
+  error = "cannot write the picture " + path + ": " + why;
   return false;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "draw/projection.h"
+#include "platform/signals.h"
 #include "platform/winapi.h"
 #include "player/front/live.h"
 #include "player/window/windows/windowkeys.h"
@@ -137,7 +138,7 @@ bool runwindow(session& s, const windowfront& front, int firstline, std::string&
   };
   show();
   bool quitting = false;
-  while (!quitting && !state.closed) {
+  while (!quitting && !state.closed && !stopsignal()) {
     if (live.tick()) show();
     takemessages(static_cast<DWORD>(std::min<long long>(live.wait().count(), 100)));
     while (!state.presses.empty() && !quitting) {

@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 extern char** environ;
 
 int runprogram(const std::string& program, const std::vector<std::string>& args,
@@ -22,5 +24,20 @@ int runprogram(const std::string& program, const std::vector<std::string>& args,
   if (failed) return -1;
   int waited;
   if (waitpid(child, &waited, 0) != child) return -1;
+  return WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+}
+
+std::string shellword(const std::string& word) {
+  std::string q = "'";
+  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q += "'";
+}
+
+bool hasposixshell() {
+  return true;
+}
+
+int runshell(const std::string& line) {
+  int waited = std::system(line.c_str());
   return WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
 }

@@ -62,3 +62,15 @@ int runprogram(const std::string& program, const std::vector<std::string>& args,
   CloseHandle(child.hProcess);
   return exited ? static_cast<int>(status) : -1;
 }
+
+std::string shellword(const std::string& word) {
+  return quoted(word);
+}
+
+bool hasposixshell() {
+  return false;
+}
+
+int runshell(const std::string&) {
+  return -1;
+}

@@ -1,0 +1,20 @@
+// How the player ends on a signal. The stop signals (SIGINT, SIGTERM and, where there is one,
+// SIGHUP) are caught unless they were ignored when it started, as under nohup: the run stops
+// between two steps, writes its files, and then ends as the signal would have ended it. A
+// crash (SIGSEGV, SIGABRT, SIGFPE, SIGILL and, where there is one, SIGBUS) first tells where
+// the files being written were kept, since they are not put in place.
+#pragma once
+
+#include <string>
+
+#include "platform/api.h"
+
+// Catches the stop signals from now on.
+QEM_API void catchstopsignals();
+// The stop signal caught, or 0.
+QEM_API int stopsignal();
+// Ends the process by signal: its default action, raised again.
+[[noreturn]] QEM_API void endbysignal(int signal);
+// On a crash, "qem-player: ended by signal N; " and note are written to the standard error
+// stream before the crash takes its course.
+QEM_API void tellcrashes(const std::string& note);

@@ -1,0 +1,393 @@
+// Bad input through the real qem-player: each case's exit status, a word of its message, and
+// that no file it was given changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/module.h"
+#include "playerrun.h"
+#include "support/process.h"
+
+namespace {
+
+struct badinput {
+  const char* what;
+  // The command line. "@script" is the case's script, written to a file first; "@folder" a
+  // folder; "@NAME=TEXT" a file NAME made with TEXT; "@@NAME" the file made as NAME
+  // ("@@script" too), "@link:NAME" a symbolic link to it and "@spelled:NAME" its name spelled
+  // another way (FOLDER/./FILE).
+  std::vector<std::string> args;
+  std::string script;
+  int status;
+  // A part of the message on the standard error stream (status 0: of standard output).
+  std::string message;
+  // How the shell gives standard input and output (empty: /dev/null, and a file); "@@NAME" at
+  // the end of either is a file made for the command line.
+  std::string input = "";
+  std::string output = "";
+  std::string before = "";  // shell commands before the player's, such as a ulimit
+};
+
+void PrintTo(const badinput& b, std::ostream* out) {
+  *out << b.what;
+}
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Whether text holds a control byte other than the newline, which a terminal would act on.
+bool hascontrol(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\n') || byte == 0x7f;
+  });
+}
+
+// The files of one case, made as its words name them.
+class casefiles {
+ public:
+  explicit casefiles(const std::string& script) {
+    made["script"] = tempfile("script.play", script);
+  }
+  std::string expand(const std::string& word) {
+    namespace fs = std::filesystem;
+    if (word == "@script") return made["script"];
+    if (word == "@folder") return ::testing::TempDir();
+    if (word.rfind("@@", 0) == 0) return made.at(word.substr(2));
+    if (word.rfind("@link:", 0) == 0) {
+      std::string link = tempfile("link", "");
+      fs::remove(link);
+      fs::create_symlink(made.at(word.substr(6)), link);
+      return link;
+    }
+    if (word.rfind("@spelled:", 0) == 0) {
+      fs::path file = made.at(word.substr(9));
+      return (file.parent_path() / "." / file.filename()).string();
+    }
+    if (word.rfind('@', 0) == 0) {
+      size_t equals = word.find('=');
+      std::string name = word.substr(1, equals - 1);
+      return made[name] = tempfile(name, word.substr(equals + 1));
+    }
+    return word;
+  }
+  // A shell word whose end may be "@@NAME".
+  std::string expandshell(const std::string& word) {
+    size_t at = word.find("@@");
+    return at == std::string::npos ? word : word.substr(0, at) + expand(word.substr(at));
+  }
+
+ private:
+  std::map<std::string, std::string> made;  // name -> path
+};
+
+// Whether the case needs POSIX: a shell for its streams or limits, a device (/dev/zero) or a
+// link. Elsewhere (the Windows build) it is skipped.
+bool needsposix(const badinput& b) {
+  if (!b.input.empty() || !b.output.empty() || !b.before.empty()) return true;
+  return std::any_of(b.args.begin(), b.args.end(), [](const std::string& arg) {
+    return arg.rfind("/dev/", 0) == 0 || arg.rfind("@link:", 0) == 0;
+  });
+}
+
+class badinputs : public ::testing::TestWithParam<badinput> {};
+
+TEST_P(badinputs, giveastatusandamessageandchangenofile) {
+  const badinput& b = GetParam();
+  if (needsposix(b) && !hasposixshell()) GTEST_SKIP() << "the case needs POSIX";
+#ifdef QEM_SANITIZED
+  if (!b.before.empty()) GTEST_SKIP() << "the sanitizers' shadow memory needs the address space";
+#endif
+  casefiles files(b.script);
+  std::vector<std::string> args;
+  std::map<std::string, std::string> given;  // every regular file named -> its text
+  for (const std::string& arg : b.args) {
+    args.push_back(files.expand(arg));
+    if (std::filesystem::is_regular_file(args.back())) given[args.back()] = readfile(args.back());
+  }
+  playerrun run =
+      runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output), b.before);
+  EXPECT_EQ(run.status, b.status) << run.err;
+  if (b.status == 0) {
+    EXPECT_TRUE(has(run.out, b.message)) << run.out;
+  } else {
+    EXPECT_TRUE(has(run.err, "qem-player: ")) << run.err;
+    EXPECT_TRUE(has(run.err, b.message)) << run.err;
+  }
+  for (const auto& [path, text] : given) EXPECT_EQ(readfile(path), text) << path;
+  EXPECT_FALSE(hascontrol(run.out)) << run.out;
+  EXPECT_FALSE(hascontrol(run.err)) << run.err;
+}
+
+const std::string folder = ::testing::TempDir();
+const std::string dossiermodule = (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
+                                   "lib" / ("qem-dossier" + std::string(moduleending)))
+                                      .string();
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, badinputs,
+    ::testing::Values(
+        // The command line.
+        badinput{"option",
+                 {"--colour", "red"},
+                 "",
+                 2,
+                 "unknown option '--colour'\nTry 'qem-player --help'."},
+        badinput{"optionvalue",
+                 {"--frames", "-3"},
+                 "",
+                 2,
+                 "the option --frames needs a whole number, 0 or more, not '-3'"},
+        badinput{"steps", {"--step", "fast"}, "", 2, "the option --step needs seconds"},
+        badinput{"novalue", {"--seed"}, "", 2, "the option --seed needs a value"},
+        badinput{"singledash", {"-x"}, "", 2, "unknown option '-x'\nTry 'qem-player --help'."},
+        badinput{"unknownwithoutvalue", {"--colour"}, "", 2, "unknown option '--colour'"},
+        badinput{"consolewithscript",
+                 {"--console", "@script"},
+                 "frame\n",
+                 2,
+                 "; leave out --console to play the SCRIPT\n"},
+        badinput{"twoscripts", {"a.play", "b.play"}, "", 2, "only one SCRIPT"},
+        badinput{"console", {"--console"}, "", 2, "the console needs a terminal"},
+        badinput{"consoletrace",
+                 {"--console", "--trace", "-"},
+                 "",
+                 2,
+                 "the console shows its screen on standard output; give --trace a file"},
+        badinput{
+            "consoleframes", {"--console", "--frames", "5"}, "", 2, "--frames is for a script"},
+        badinput{"windowconsole",
+                 {"--window", "--console"},
+                 "",
+                 2,
+                 "the console and the window are two fronts; give --console or --window"},
+        badinput{"windowframes", {"--window", "--frames", "5"}, "", 2, "--frames is for a script"},
+        // What the player is given to read.
+        badinput{"noscript",
+                 {"/nonexistent/tour.play"},
+                 "",
+                 1,
+                 "cannot read the script /nonexistent/tour.play"},
+        badinput{"scriptfolder", {"@folder"}, "", 1, "it is a folder"},
+        badinput{"catalogfolder",
+                 {"--catalog", "@folder"},
+                 "",
+                 1,
+                 "cannot read the catalogue " + folder + ": it is a folder"},
+        badinput{"closedinput", {"-"}, "", 1, "cannot read standard input: it is closed", "<&-"},
+        badinput{"readerror",
+                 {"-"},
+                 "",
+                 1,
+                 "cannot read standard input at line 1: Is a directory",
+                 "</"},
+        badinput{"endlessline",
+                 {"/dev/zero"},
+                 "",
+                 2,
+                 "/dev/zero:1: expected a line of at most 65536 bytes"},
+        badinput{"endlesscatalog",
+                 {"--catalog", "/dev/zero", "/dev/null"},
+                 "",
+                 1,
+                 "cannot read the catalogue /dev/zero: it is longer than 1048576 bytes"},
+        badinput{"catalogtwice",
+                 {"--catalog", "@twice.txt=scene qem/trio\ntext qem/trio\n"},
+                 "",
+                 1,
+                 ", line 2: 'qem/trio' is declared twice (first on line 1)"},
+        badinput{"catalognul",
+                 {"--catalog", std::string("@nul.txt=scene qem/tr\0io\n", 25)},
+                 "",
+                 1,
+                 ", line 1: a NUL byte"},
+        badinput{"catalogtoomuch",
+                 {"--catalog", "@sets.txt=" + slidesets(2000)},
+                 "",
+                 1,
+                 ", line 20: the catalogue makes more than 20000 scenes, slides, textures and "
+                 "capture sources"},
+        badinput{
+            "modules",
+            {"--plugins", "/nonexistent/lib"},
+            "",
+            1,
+            "cannot load the plug-in /nonexistent/lib/qem-dossier" + std::string(moduleending)},
+        badinput{"scene",
+                 {"--scene", "dossier/none"},
+                 "",
+                 1,
+                 "no scene is registered as 'dossier/none'"},
+        // Script lines.
+        badinput{"scriptline",
+                 {"@script"},
+                 "key x\n\n# note\nframe two\nkey y\n",
+                 2,
+                 "script.play:4: expected a frame count (a whole number, 0 or more), not 'two'"},
+        badinput{"nul",
+                 {"@script"},
+                 std::string("frame\nkey a\0b\n", 13),
+                 2,
+                 "script.play:2: expected no NUL byte"},
+        badinput{"byteordermark",
+                 {"@script"},
+                 "\xEF\xBB\xBF"
+                 "frame\n",
+                 0,
+                 "> frame    [line 1]"},
+        badinput{"controlbytesinacommand",
+                 {"@script"},
+                 "key \x1b[2J\x7f\n",
+                 0,
+                 "> key \\x1b[2J\\x7f    [line 1]"},
+        badinput{"controlbytesinamessage",
+                 {"@script"},
+                 "frame\nscene \x1b[31mred\n",
+                 1,
+                 "script.play:2: no scene is registered as '\\x1b[31mred'"},
+        badinput{
+            "controlbytesinanoption", {"--\x1b[2J", "red"}, "", 2, "unknown option '--\\x1b[2J'"},
+        badinput{"scriptscene",
+                 {"@script"},
+                 "frame\nscene nowhere\n",
+                 1,
+                 "script.play:2: no scene is registered as 'nowhere'"},
+        badinput{"dumpscene", {"@script"}, "dump nowhere\n", 1, "script.play:1: no scene"},
+        badinput{"snapshotname",
+                 {"@script"},
+                 "frame\nsnapshot ../up\n",
+                 2,
+                 "script.play:2: expected a picture name"},
+        badinput{"infiniteclock",
+                 {"@script"},
+                 "advance 1e308\nadvance 1e308\n",
+                 1,
+                 "script.play:2: the clock would pass the largest finite time"},
+        badinput{"infiniteframe",
+                 {"--step", "1e308", "@script"},
+                 "clock 1.7e308\nframe\n",
+                 1,
+                 "script.play:2: the clock would pass the largest finite time"},
+        badinput{"optionbeyondint",
+                 {"@script"},
+                 "opt exec 99999999999\nload\nframe\ndump\n",
+                 0,
+                 "exec=\"2147483647\""},
+        badinput{"largestdepth",
+                 {"@script"},
+                 "iopt exec 2147483647\nload\nframe\ndump\n",
+                 0,
+                 "exec=\"2147483647\""},
+        badinput{"outofmemory",
+                 {"--trace", "@trace.jsonl=old\n", "--catalog", "@sets.txt=" + slidesets(19),
+                  "/dev/null"},
+                 "",
+                 1,
+                 "qem-player: out of memory: the run stopped, and no file it was writing was kept",
+                 "</dev/null",
+                 "",
+                 "ulimit -v 20000;"},
+        // What the player writes.
+        badinput{"recordisscript",
+                 {"--record", "@@script", "@script"},
+                 "frame\nkey a\n",
+                 2,
+                 "the record " + folder},
+        badinput{"traceisscriptbyalink",
+                 {"--trace", "@link:script", "@script"},
+                 "frame\n",
+                 2,
+                 "is the same file as the script"},
+        badinput{"traceisscriptspelledotherwise",
+                 {"--trace", "@spelled:script", "@script"},
+                 "frame\n",
+                 2,
+                 "is the same file as the script"},
+        badinput{"traceisstandardinput",
+                 {"--trace", "@script", "-"},
+                 "frame\n",
+                 2,
+                 "is the same file as standard input",
+                 "<@@script"},
+        badinput{"outputisscript",
+                 {"@script"},
+                 "frame\n",
+                 2,
+                 "standard output is the same file as the script",
+                 "</dev/null",
+                 ">>@@script"},
+        badinput{
+            "traceisplugin", {"--trace", dossiermodule}, "", 2, "is the same file as the plug-in"},
+        badinput{"recordistrace",
+                 {"--trace", "@trace.jsonl=old\n", "--record", "@@trace.jsonl"},
+                 "",
+                 2,
+                 "is the same file as the trace"},
+        badinput{"pngfolderisafile",
+                 {"--png", "@notafolder=a file where the folder would be\n"},
+                 "",
+                 1,
+                 "qem-player: cannot make the folder " + folder},
+        badinput{"tracefolder",
+                 {"--trace", "@folder"},
+                 "",
+                 1,
+                 "cannot write the trace " + folder + ": it is a folder"},
+        badinput{"snapshotfolderatonce",
+                 {"--trace", "@trace.jsonl=old\n", "--snapshot", "/nonexistent/s.svg", "@script"},
+                 "frame\n",
+                 1,
+                 "cannot write the snapshot /nonexistent/s.svg: No such file or directory"},
+        badinput{"helpfull",
+                 {"--help"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
+        badinput{"helpclosed",
+                 {"--help"},
+                 "",
+                 1,
+                 "cannot write standard output: it is closed",
+                 "</dev/null",
+                 ">&-"},
+        badinput{"outputfull",
+                 {"/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
+        badinput{"outputclosed",
+                 {"/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output: it is closed",
+                 "</dev/null",
+                 ">&-"},
+        badinput{"traceoutputfull",
+                 {"--trace", "-", "/dev/null"},
+                 "",
+                 1,
+                 "cannot write standard output",
+                 "</dev/null",
+                 ">/dev/full"},
+        badinput{"record",
+                 {"--record", "/nonexistent/r.play"},
+                 "",
+                 1,
+                 "cannot write the record /nonexistent/r.play"},
+        badinput{"snapshot",
+                 {"--snapshot", "/nonexistent/s.svg"},
+                 "",
+                 1,
+                 "cannot write the snapshot /nonexistent/s.svg"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

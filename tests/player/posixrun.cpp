@@ -1,0 +1,43 @@
+#include "posixrun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "playerrun.h"
+#include "support/process.h"
+
+startedplayer startplayer(const std::vector<std::string>& args) {
+  startedplayer started;
+  started.outpath = tempfile("out.txt", "");
+  started.errpath = tempfile("err.txt", "");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, started.outpath.c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&files, 2, started.errpath.c_str(), O_WRONLY | O_TRUNC, 0);
+  std::vector<std::string> words{QEM_PLAYER};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, QEM_PLAYER, &files, nullptr, argv.data(), environ) == 0) started.pid = pid;
+  posix_spawn_file_actions_destroy(&files);
+  return started;
+}
+
+int startedplayer::wait() {
+  int status = -1;
+  if (pid > 0) waitpid(pid, &status, 0);
+  pid = -1;
+  return status;
+}
+
+std::string onterminal(const std::string& command, const std::string& keys) {
+  const std::string log = tempfile("terminal.log", "");
+  runshell("(" + keys + ") | TERM=xterm script -qec " + shellword(command) + " " + shellword(log) +
+           " >/dev/null");
+  return readfile(log);
+}

@@ -1,0 +1,130 @@
+// What a signal and a crash leave of a scripted run: the real qem-player, a real signal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "playerrun.h"
+#include "posixrun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Waits until the file at path holds part; false after 30 s.
+bool waitfor(const std::string& path, const std::string& part) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!has(readfile(path), part)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// The files beside path whose name starts with path's name (its partial files among them).
+std::vector<std::string> besides(const std::string& path);
+
+// A fresh file of that name with text, without the files beside it that a former run left.
+std::string freshfile(const std::string& name, const std::string& text) {
+  std::string path = tempfile(name, text);
+  for (const std::string& left : besides(path)) fs::remove(fs::path(path).parent_path() / left);
+  return path;
+}
+
+std::vector<std::string> besides(const std::string& path) {
+  std::vector<std::string> found;
+  const std::string name = fs::path(path).filename().string();
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    std::string other = entry.path().filename().string();
+    if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
+  }
+  return found;
+}
+
+// Every line of a trace is one whole record, and the last ends with its newline.
+void expectwholerecords(const std::string& trace) {
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), '\n');
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_EQ(line.rfind("{\"op\":\"", 0), 0u) << line;
+    ASSERT_EQ(line.back(), '}') << line;
+  }
+}
+
+class stoppedby : public ::testing::TestWithParam<int> {};
+
+TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {
+  const std::string trace = freshfile("trace.jsonl", "old\n"), record = tempfile("r.play", "old\n");
+  const std::string script = tempfile("long.play", "frame\nframe 100000000\n");
+  startedplayer player = startplayer({"--trace", trace, "--record", record, script});
+  ASSERT_GT(player.pid, 0);
+  // The account tells the long command as it begins; then let some frames run.
+  ASSERT_TRUE(waitfor(player.outpath, "> frame 100000000")) << readfile(player.errpath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  kill(player.pid, GetParam());
+  int status = player.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status << readfile(player.errpath);
+  EXPECT_EQ(WTERMSIG(status), GetParam());
+
+  const std::string written = readfile(trace);
+  expectwholerecords(written);
+  EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
+  EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
+  EXPECT_EQ(readfile(record).rfind("frame\nframe 100000000\n# replay: qem-player ", 0), 0u)
+      << readfile(record);
+  EXPECT_TRUE(has(readfile(player.outpath), "same screen")) << "the account is told to its end";
+  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                           return std::string(info.param == SIGINT    ? "sigint"
+                                              : info.param == SIGTERM ? "sigterm"
+                                                                      : "sighup");
+                         });
+
+TEST(crash, inapluginsentrykeepswhatwaswrittenbesidethefilesandtellswhere) {
+  // A folder whose qem-dossier.so aborts in its entry, beside the real panorama module.
+  fs::path folder = tempfile("plugins", "");
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  fs::create_symlink(QEM_ABORTING_ENTRY, folder / "qem-dossier.so");
+  fs::create_symlink(fs::path(QEM_PLAYER).parent_path().parent_path() / "lib" / "qem-panorama.so",
+                     folder / "qem-panorama.so");
+  const std::string trace = freshfile("trace.jsonl", "old\n");
+  startedplayer player = startplayer({"--plugins", folder.string(), "--trace", trace, "/dev/null"});
+  ASSERT_GT(player.pid, 0);
+  int status = player.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+
+  // The file that stood there is whole; what the run wrote is kept beside it, named.
+  EXPECT_EQ(readfile(trace), "old\n");
+  std::vector<std::string> kept = besides(trace);
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string partial = (fs::path(trace).parent_path() / kept[0]).string();
+  const std::string err = readfile(player.errpath);
+  EXPECT_TRUE(has(err, "qem-player: ended by signal 6; the trace so far is in " + partial + "\n"))
+      << err;
+  const std::string written = readfile(partial);
+  expectwholerecords(written);
+  EXPECT_TRUE(has(written, "{\"op\":\"declare\",\"name\":\"menu/dots\",\"class\":\"content\"}\n"))
+      << "the catalogue's declarations";
+  EXPECT_TRUE(has(written, "{\"op\":\"declare\",\"name\":\"crash/declared\",\"class\":null}\n"))
+      << "and the entry's, made before it aborted";
+  // The account is out up to the entry that crashed.
+  EXPECT_TRUE(has(readfile(player.outpath), "== qem-dossier.so: load_dossier\n"))
+      << readfile(player.outpath);
+  fs::remove(partial);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The real qem-player on a pseudo-terminal: a long scripted run tells how it goes on its
+// standard error stream, and the console tells at once that its record cannot be written.
+#include <gtest/gtest.h>
+
+#include "playerrun.h"
+#include "posixrun.h"
+#include "support/process.h"
+
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// What the standard error stream of a run on a terminal shows, the script coming on standard
+// input from the shell commands feed.
+std::string terminalerrors(const std::string& feed) {
+  const std::string out = tempfile("out.txt", "");
+  return onterminal("(" + feed + ") | " + shellword(QEM_PLAYER) + " - > " + shellword(out));
+}
+
+TEST(terminal, showshowalongrungoesanderasesthelineafter) {
+  // Waiting on its script for more than a second, the run then tells its line and frame.
+  std::string shown = terminalerrors("echo frame; sleep 1.5; echo frame 2");
+  EXPECT_TRUE(has(shown, "qem-player: line 2, frame 2 (clock 0.033)\r\x1b[K")) << shown;
+  EXPECT_FALSE(has(terminalerrors("echo frame 2"), "qem-player: line")) << "a short run is quiet";
+}
+
+TEST(terminal, showsatonceaconsolerecordthatcannotbewritten) {
+  // 'n' is the first command the record is written for; F10 (ESC [ 2 1 ~) then quits.
+  std::string shown = onterminal(shellword(QEM_PLAYER) + " --record /dev/full",
+                                 "sleep 1; printf n; sleep 1; printf '\\033[21~'");
+  EXPECT_TRUE(has(shown, "cannot write the record /dev/full; the session is not recorded"))
+      << shown;
+  // And again as the player ends.
+  EXPECT_TRUE(has(shown, "qem-player: cannot write the record /dev/full")) << shown;
+}
+
+}  // namespace
