@@ -2,7 +2,7 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	package package-windows mutants clean
+	pictures bench-windows package package-windows mutants clean
 
 all: build
 
@@ -34,6 +34,13 @@ windows:
 test-windows: windows build
 	tools/test-windows
 
+# The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
+# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG.
+pictures: windows
+	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
+	  docs/pictures/pictures.play >/dev/null
+	rm -f docs/pictures/last.png
+
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
 # puts under bin/, lib/ and share/qem/), and for Windows
 # build-windows/package/qem-plugins-VERSION-windows-x64.zip.
@@ -63,6 +70,11 @@ bench: build
 	    --benchmark_report_aggregates_only=true \
 	    || exit 1; \
 	done
+
+# The drawing's benchmark on the Windows build under wine and Xvfb (bench/windows/): one frame
+# of the sample dossier drawn through Direct3D 9 beside the same frame not drawn.
+bench-windows: windows
+	tools/under-wine wine build-windows/bin/drawframe.exe 2>/dev/null
 
 # The libFuzzer targets (clang, in build-fuzz/), each for FUZZ_SECONDS with FUZZ_JOBS
 # processes, from the seed corpora in fuzz/corpus/. Any finding fails (fuzz/run).

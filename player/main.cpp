@@ -1,8 +1,8 @@
 // qem-player: the headless host. Reads the command line, refuses an output that is one of its
-// inputs, opens its files, sets up the trace, the account, the record and the picture, starts
-// the session, plays the script and then the extra frames or the console, writes the
-// snapshot, ends the session and puts the files in place; a stop signal ends it between two
-// steps, and then the player ends with the signal.
+// inputs, opens its files, sets up the trace, the account, the record and the pictures,
+// starts the session, plays the script and then the extra frames, the console or the window,
+// writes the snapshot and the last picture, ends the session and puts the files in place; a
+// stop signal ends it between two steps, and then the player ends with the signal.
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,13 +17,15 @@
 #include "platform/signals.h"
 #include "platform/streams.h"
 #include "player/console/console.h"
-#include "player/console/holdback.h"
+#include "player/drawing/drawnframes.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
+#include "player/front/holdback.h"
 #include "player/observers/account.h"
 #include "player/observers/flusher.h"
 #include "player/observers/json.h"
 #include "player/observers/picture.h"
+#include "player/observers/pictures.h"
 #include "player/observers/progress.h"
 #include "player/observers/recorder.h"
 #include "player/observers/svg.h"
@@ -33,6 +35,7 @@
 #include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
+#include "player/window/window.h"
 #include "qem/host.h"
 
 namespace {
@@ -123,6 +126,21 @@ bool consolepossible(const playeroptions& o, std::string& error) {
   return error.empty();
 }
 
+// Whether the window can run with these options; if not, error says why.
+bool windowpossible(const playeroptions& o, std::string& error) {
+  if (o.console)
+    error = "the console and the window are two fronts; give --console or --window";
+  else if (o.frames > 0)
+    error =
+        "the window runs its frames in real time; --frames is for a script run (give "
+        "/dev/null as the SCRIPT to run frames alone)";
+  else if (!windowbuilt)
+    error =
+        "this build has no window: it draws no frames (the window is the Windows build's); "
+        "give a SCRIPT, or --console at a terminal";
+  return error.empty();
+}
+
 // The options that replay a record as this run played, for the record's closing comment.
 std::string replayoptions(const playeroptions& o) {
   std::string options;
@@ -158,9 +176,14 @@ int player(int argc, char** argv) {
     if (!console::built)
       std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
                    "SCRIPT.\n";
+    if (!windowbuilt)
+      std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
+                   "Windows build's, and the pictures are SVG sketches.\n";
     return flushstandardoutput() ? done : cannotrun;
   }
-  bool live = o.console || (console::built && !o.script && isatty(STDIN_FILENO));
+  if (o.window && !windowpossible(o, error))
+    return complain(error + "\nTry 'qem-player --help'.", badinput);
+  bool live = !o.window && (o.console || (console::built && !o.script && isatty(STDIN_FILENO)));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   catchstopsignals();  // for the console too
@@ -214,13 +237,23 @@ int player(int argc, char** argv) {
     progress = std::make_unique<progressline>(std::cerr);
     watch.add(progress->erasing());
   }
+  // The window's account, like its trace, waits for the command that its frames belong to.
   std::unique_ptr<account> told;
   if (!tracetostdout && !live) {
     told = std::make_unique<account>(std::cout);
-    watch.add(*told);
+    (o.window ? kept : watch).add(*told);
   }
-  picture shown;  // the last frame, for the console and the snapshot
-  if (o.snapshot || live) watch.add(shown);
+  // The last frame, for the fronts and the pictures, drawn through the device where there is
+  // one: every frame when something shows it (the window, --png), else for a snapshot only.
+  picture shown;
+  std::string nodrawing;
+  std::unique_ptr<drawing> device = makedrawing(nodrawing);
+  std::unique_ptr<drawnframes> drawn;
+  if (device) drawn = std::make_unique<drawnframes>(shown, *device);
+  if (drawn && (o.png || o.window)) watch.add(*drawn);  // ahead of the picture, which it draws
+  watch.add(shown);
+  picturefiles pictures(o.png.value_or(""), shown, drawn.get(), nodrawing, std::cerr);
+  if (!pictures.makefolder(error)) return complain(error, cannotrun);
   consolesetup setup;
   setup.step = o.step;
   if (o.record) {
@@ -234,6 +267,9 @@ int player(int argc, char** argv) {
   if (progress) watch.add(*progress);
 
   session run(watch);
+  run.snapshots(
+      [&](const std::string& name, std::string& problem) { return pictures.write(name, problem); });
+  windowfront operatorwindow{held, drawn.get(), pictures, o.step, o.record.value_or("")};
   int status = done;
   int firstline = 1;
   std::string failure;  // told when the account and the progress line are done
@@ -249,6 +285,8 @@ int player(int argc, char** argv) {
     // Stopped: no console and no more frames; the files are written as they stand.
   } else if (status == done && live) {
     if (!operatorconsole.run(run, firstline, failure)) status = cannotrun;
+  } else if (status == done && o.window) {
+    if (!runwindow(run, operatorwindow, firstline, failure)) status = cannotrun;
   } else if (status == done && !run.frames(o.frames)) {
     failure =
         "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
@@ -257,6 +295,10 @@ int player(int argc, char** argv) {
   watch.finish();
   if (!failure.empty()) complain(failure, status);
   if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
+  if (o.png && !pictures.write("last", error)) {
+    complain(error, cannotrun);
+    if (status == done) status = cannotrun;
+  }
   run.finish();
   std::vector<std::string> failures;
   if (!files.commit(o, failures) && status == done) status = cannotrun;

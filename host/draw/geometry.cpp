@@ -83,9 +83,11 @@ shape box(float x, float y, float z, int divisions) {
           p[u] = gridcoordinate(i, divisions) * half[u];
           p[v] = gridcoordinate(j, divisions) * half[v];
           n[axis] = side;
+          // The texture's top row at the face's high edge: upright on the faces the viewer
+          // sees, those facing -z.
           s.vertices.push_back(makevertex({p[0], p[1], p[2]}, {n[0], n[1], n[2]},
                                           static_cast<float>(i) / divisions,
-                                          static_cast<float>(j) / divisions));
+                                          1.0f - static_cast<float>(j) / divisions));
         }
       grid(s, first, divisions, divisions);
     }

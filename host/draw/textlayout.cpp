@@ -8,6 +8,7 @@ namespace {
 constexpr font fonts[] = {
     {"small", 16, 10, 13}, {"plain", 24, 16, 19}, {"large", 36, 23, 29}, {"label", 20, 12, 16}};
 constexpr font caption{"caption", 32, 20, 26};
+constexpr font scenelabel{"scene", 12, 7, 10};
 constexpr int captiontop = 16;
 constexpr int captionstep = 40;  // a caption's height and the gap under it
 constexpr int cells = 16;        // a glyph texture's columns and rows
@@ -28,6 +29,10 @@ const font& fontof(std::string_view on) {
 
 const font& captionfont() {
   return caption;
+}
+
+const font& scenelabelfont() {
+  return scenelabel;
 }
 
 glyphbox glyphat(const font& f, int x, int y, std::size_t index) {

@@ -16,7 +16,7 @@
 #include <string_view>
 
 struct font {
-  const char* name;  // the text scene ("small", "plain", "large"), "label" or "caption"
+  const char* name;  // the text scene ("small", "plain", "large"), "label", "caption", "scene"
   int pixels;        // the height of a line
   int advance;       // the width of one glyph
   int ascent;        // from the top of a line down to its baseline
@@ -27,6 +27,8 @@ struct font {
 const font& fontof(std::string_view on);
 // The font of the captions (display), 32 pixels high.
 const font& captionfont();
+// The font of the labels that name the scenes on the picture, 12 pixels high.
+const font& scenelabelfont();
 
 struct glyphbox {
   int x = 0, y = 0;  // the top left corner on the picture

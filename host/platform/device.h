@@ -14,9 +14,16 @@ IDirect3DDevice9* hostdevice();
 // Makes the platform's Direct3D device, once. Null when the host draws with a device; else
 // why it has none, and the host runs on without one (the records are the same).
 const char* opendevice();
-// A new texture, of the real device when there is one. The host owns it.
-IDirect3DTexture9* maketexture();
+// A new texture, of the real device when there is one, with its name written on it (so that
+// a drawn frame shows which texture a scene has). The host owns it.
+IDirect3DTexture9* maketexture(const char* name);
 void releasetexture(IDirect3DTexture9* texture);
+// The platform's real device, whose calls are not recorded; null without one (always on
+// Linux).
+IDirect3DDevice9* realdevice();
+// Resets the real device after it was lost, with the parameters it was made with. True when
+// it can draw again.
+bool resetrealdevice();
 // Binds no texture to any stage, as on a fresh device.
 void unbindtextures();
 

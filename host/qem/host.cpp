@@ -47,11 +47,19 @@ const char* host::opendevice() {
   return ::opendevice();
 }
 
+IDirect3DDevice9* host::drawingdevice() {
+  return realdevice();
+}
+
+bool host::resetdevice() {
+  return resetrealdevice();
+}
+
 IDirect3DTexture9* host::texture(const char* name) {
   hoststate& h = thehost();
   if (!name) return nullptr;
   if (auto* found = textfind(h.textures, name)) return found->get();
-  auto made = h.textures.emplace(name, hosttexture(maketexture())).first;
+  auto made = h.textures.emplace(name, hosttexture(maketexture(name))).first;
   h.texturenames.emplace(made->second.get(), made->first.c_str());
   return made->second.get();
 }

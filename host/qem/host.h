@@ -26,6 +26,14 @@ class QEM_API host {
   // none, and the host runs on without one, recording the same. Call it before textures
   // are registered.
   static const char* opendevice();
+  // The platform's Direct3D device itself, for the host's own drawing of the frame, whose
+  // calls are not recorded: null when there is none (on Linux always; on Windows without a
+  // display).
+  static IDirect3DDevice9* drawingdevice();
+  // Resets the drawing device after it was lost (the system took it away: the display
+  // changed, the screen was locked), with the parameters it was made with, once the system
+  // lets it. True when it can draw again.
+  static bool resetdevice();
   // Registers a texture under name (replacing none: an existing one is returned).
   static IDirect3DTexture9* texture(const char* name);
   // The name a texture was registered under; null for null or a texture not the host's.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -13,16 +12,12 @@
 #include "platform/signals.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
-#include "player/observers/recorder.h"
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
 #include "qem/host.h"
 
 namespace {
 
-// Frames held back at most before they are recorded as a command of their own, so that an
-// idle console keeps little in memory and its trace is never far behind.
-constexpr long long mostheld = 600;
 // How many settings the "changed" row remembers.
 constexpr size_t changeskept = 32;
 
@@ -92,7 +87,6 @@ void console::event(const eventreport& e) {
 }
 
 bool console::run(session& s, int firstline, std::string& error) {
-  nextline = firstline;
   try {
     terminal term;
     if (!term.open()) {
@@ -100,7 +94,8 @@ bool console::run(session& s, int firstline, std::string& error) {
       error = std::string("cannot open the terminal (TERM=") + (name ? name : "") + ")";
       return false;
     }
-    loop(s);
+    liverun live(s, held, setup.step, firstline);
+    loop(s, live);
   } catch (const std::exception& e) {
     error = std::string("the console stopped: ") + e.what();
     return false;
@@ -108,92 +103,33 @@ bool console::run(session& s, int firstline, std::string& error) {
   return true;
 }
 
-void console::loop(session& s) {
-  using wallclock = std::chrono::steady_clock;
-  const auto pace = std::chrono::duration_cast<wallclock::duration>(
-      std::chrono::duration<double>(std::max(setup.step, 0.001)));
-  auto due = wallclock::now() + pace;
+void console::loop(session& s, liverun& live) {
   draw(s);
   while (!quitting && !stopsignal()) {
-    auto now = wallclock::now();
-    if (now >= due) {
-      runframe(s);
-      due += pace;
-      // Behind by more than a few frames (a slow terminal): go on from now rather than
-      // catch up in a burst. The host clock does not notice; it counts frames.
-      if (now - due > 4 * pace) due = now + pace;
-      draw(s);
-    }
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(due - wallclock::now()).count();
-    timeout(static_cast<int>(std::clamp<long long>(left, 0, 100)));
+    if (live.tick()) draw(s);
+    timeout(static_cast<int>(std::min<long long>(live.wait().count(), 100)));
     int code = getch();
     if (code == ERR) {
       hungup = terminalgone();
       quitting = hungup;
       continue;
     }
-    press(s, code);
+    press(live, code);
     draw(s);
   }
-  releaseframes();
+  live.releaseframes();
 }
 
-void console::runframe(session& s) {
-  held.hold();
-  s.frames(1);
-  if (++pending >= mostheld) releaseframes();
-}
-
-void console::releaseframes() {
-  if (pending == 0) return;
-  command c;
-  std::string expected;
-  readcommand("frame " + std::to_string(pending), c, expected);
-  held.release(c, nextline++);
-  pending = 0;
-}
-
-void console::perform(session& s, const std::string& line) {
-  releaseframes();
-  command c;
-  std::string problem;
-  if (readcommand(line, c, problem) != lineread::command) {
-    note = "cannot read the command " + line + ": expected " + problem;
-  } else if (!s.perform(c, nextline++, problem)) {
-    note = problem;
-  }
-}
-
-void console::press(session& s, int code) {
+void console::press(liverun& live, int code) {
   const char* name = keyname(code);
   keyaction a = keys.take(code, name ? name : "");
-  note.clear();
-  switch (a.what) {
-    case keyaction::type::none:
-      note = a.note;
-      break;
-    case keyaction::type::quit:
-      quitting = true;
-      break;
-    case keyaction::type::snapshot:
-      snapshot();
-      break;
-    case keyaction::type::holdcontrol:
-      note = keys.controlheld() ? "Ctrl is held for the next key" : "Ctrl let go";
-      break;
-    case keyaction::type::event: {
-      bool wrap = a.control && !dxscene::_ctrl(-1);
-      if (wrap) perform(s, "ctrl on");
-      perform(s, eventline(a.kind, a.value));
-      if (wrap) perform(s, "ctrl off");
-      break;
-    }
-  }
+  quitting = live.act(
+      a, keys.controlheld(), [&] { return snapshot(); }, note);
 }
 
-void console::snapshot() {
+std::string console::snapshot() {
   std::string file = "qem-frame-" + std::to_string(shown.last().frame) + ".svg";
-  note = writesvgfile(file, shown.last()) ? "snapshot written to " + file
+  return writesvgfile(file, shown.last()) ? "snapshot written to " + file
                                           : "cannot write the snapshot " + file;
 }
 

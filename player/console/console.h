@@ -4,10 +4,10 @@
 // scene (keys.h tells which event each key is).
 //
 // What the operator does becomes script commands, performed through the session like a
-// script's: frames as "frame N" between the keys, a key as "key c" or "event KIND VALUE",
-// Control around it as "ctrl on" and "ctrl off". The commands are numbered on from the
-// line after the script's (1 without one), so that the trace and the record (--record) of a console
-// session are those of a script, and replaying the record gives the same trace.
+// script's (player/front/live.h, which the window shares): frames as "frame N" between the
+// keys, a key as "key c" or "event KIND VALUE", Control around it as "ctrl on" and "ctrl off",
+// numbered on from the line after the script's, so that the trace and the record (--record)
+// of a console session are those of a script, and replaying the record gives the same trace.
 #pragma once
 
 #include <deque>
@@ -16,8 +16,9 @@
 #include <string>
 #include <utility>
 
-#include "player/console/holdback.h"
 #include "player/console/keys.h"
+#include "player/front/holdback.h"
+#include "player/front/live.h"
 #include "player/observers/picture.h"
 #include "player/run/session.h"
 
@@ -51,22 +52,16 @@ class console : public observer {
   int caughtsignal() const;
 
  private:
-  void loop(session& s);
-  void runframe(session& s);
-  // Records the frames run since the last command as one "frame N" command.
-  void releaseframes();
-  void press(session& s, int code);
-  // Performs one command line typed at the console (frames run before it are released).
-  void perform(session& s, const std::string& line);
-  void snapshot();
+  void loop(session& s, liverun& live);
+  void press(liverun& live, int code);
+  // Writes the snapshot of the last frame; what became of it, for the note.
+  std::string snapshot();
   void draw(session& s);
 
   holdback& held;
   const picture& shown;
   consolesetup setup;
   keymap keys;
-  int nextline = 1;
-  long long pending = 0;  // frames run since the last command
   bool quitting = false;
   bool hungup = false;  // the terminal went
   std::string note;

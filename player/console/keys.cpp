@@ -6,119 +6,85 @@
 
 namespace {
 
-using type = keyaction::type;
-
-struct functionkey {
-  int number;  // F1 ... F12
-  type what;
-  const char* kind;
-  const char* value;
-  const char* help;
-};
-
-// The function keys: the events that have no key of their own, and the console's actions.
-const functionkey functionkeys[] = {
-    {2, type::snapshot, "", "", "F2 snapshot"},
-    {3, type::event, "shift", "down", "F3 shift down"},
-    {4, type::event, "stop", "", "F4 stop"},
-    {5, type::event, "amico", "down", "F5 amico down"},
-    {6, type::event, "amico", "a", "F6 amico a"},
-    {7, type::holdcontrol, "", "", "F7 Ctrl for the next key"},
-    {10, type::quit, "", "", "F10 or Esc q: quit"},
-};
-
-// The other keys, for the help bar.
-const char* const otherhelp[] = {"^A-^Z Ctrl+letter", "arrows", "space back return tab"};
-
-struct namedkey {
+struct namedcode {
   int code;
-  const char* kind;
-  const char* value;
+  keykind name;
 };
 
-// Keys that are named events. Backspace comes as KEY_BACKSPACE, DEL or ^H, Return as LF,
-// CR or KEY_ENTER, depending on the terminal.
-const namedkey namedkeys[] = {
-    {' ', "key", "space"},        {KEY_BACKSPACE, "key", "back"}, {0x7f, "key", "back"},
-    {'\b', "key", "back"},        {'\n', "key", "return"},        {'\r', "key", "return"},
-    {KEY_ENTER, "key", "return"}, {'\t', "key", "tab"},           {KEY_UP, "arrow", "up"},
-    {KEY_DOWN, "arrow", "down"},  {KEY_LEFT, "arrow", "left"},    {KEY_RIGHT, "arrow", "right"},
+// Codes of named keys, as the terminals send them.
+const namedcode namedcodes[] = {
+    {' ', keykind::space},       {KEY_BACKSPACE, keykind::back}, {0x7f, keykind::back},
+    {'\b', keykind::back},       {'\n', keykind::enter},         {'\r', keykind::enter},
+    {KEY_ENTER, keykind::enter}, {'\t', keykind::tab},           {KEY_UP, keykind::up},
+    {KEY_DOWN, keykind::down},   {KEY_LEFT, keykind::left},      {KEY_RIGHT, keykind::right},
+    {27, keykind::escape},
 };
 
 struct controlarrow {
   const char* name;  // terminfo's name of Ctrl with the arrow
-  const char* value;
+  keykind arrow;
 };
 
-const controlarrow controlarrows[] = {
-    {"kUP5", "up"}, {"kDN5", "down"}, {"kLFT5", "left"}, {"kRIT5", "right"}};
+const controlarrow controlarrows[] = {{"kUP5", keykind::up},
+                                      {"kDN5", keykind::down},
+                                      {"kLFT5", keykind::left},
+                                      {"kRIT5", keykind::right}};
 
-keyaction event(const char* kind, std::string value, bool control = false) {
-  keyaction a;
-  a.what = type::event;
-  a.kind = kind;
-  a.value = std::move(value);
-  a.control = control;
-  return a;
+keypress pressed(keykind name, bool control = false) {
+  keypress k;
+  k.name = name;
+  k.control = control;
+  return k;
 }
 
-keyaction unknown(std::string note) {
-  keyaction a;
-  a.note = std::move(note);
-  return a;
+keypress character(int byte, bool control = false) {
+  keypress k = pressed(keykind::character, control);
+  k.character = static_cast<unsigned char>(byte);
+  return k;
 }
+
+constexpr int functionkeys = 12;
 
 }  // namespace
 
-keyaction keymap::character(int code, std::string_view name) {
+keypress keymap::decode(int code, std::string_view name, std::string& note) {
   if (int first = std::exchange(lead, 0)) {
     // U+0080 to U+009F are control characters, not typed ones.
     if (code >= 0x80 && code <= 0xbf && !(first == 0xc2 && code < 0xa0))
-      return event("key", std::string(1, static_cast<char>(((first & 0x1f) << 6) | (code & 0x3f))));
-    return unknown("a broken UTF-8 character");
+      return character(((first & 0x1f) << 6) | (code & 0x3f));
+    note = "a broken UTF-8 character";
+    return keypress();
   }
   if (code == 0xc2 || code == 0xc3) {
     lead = code;
-    return keyaction();
+    return keypress();
   }
-  if (code >= 0x80 && code <= 0xff) return unknown("a character beyond Latin-1");
-  for (const namedkey& k : namedkeys)
-    if (code == k.code) return event(k.kind, k.value);
-  if (code == 0) return event("key", "space", true);  // Ctrl+Space
-  if (code >= 1 && code <= 26)
-    return event("key", std::string(1, static_cast<char>('a' + code - 1)), true);
-  if (code > ' ' && code < 0x7f) return event("key", std::string(1, static_cast<char>(code)));
-  for (const functionkey& f : functionkeys) {
-    if (code != KEY_F(f.number)) continue;
-    keyaction a = f.what == type::event ? event(f.kind, f.value) : keyaction();
-    a.what = f.what;
-    return a;
+  if (code >= 0x80 && code <= 0xff) {
+    note = "a character beyond Latin-1";
+    return keypress();
+  }
+  for (const namedcode& n : namedcodes)
+    if (code == n.code) return pressed(n.name);
+  if (code == 0) return pressed(keykind::space, true);  // Ctrl+Space
+  if (code >= 1 && code <= 26) return character('a' + code - 1, true);
+  if (code > ' ' && code < 0x7f) return character(code);
+  for (int f = 1; f <= functionkeys; ++f) {
+    if (code != KEY_F(f)) continue;
+    keypress k = pressed(keykind::function);
+    k.function = f;
+    return k;
   }
   for (const controlarrow& c : controlarrows)
-    if (name == c.name) return event("arrow", c.value, true);
-  if (code == KEY_RESIZE) return keyaction();
-  return unknown(std::string(name.empty() ? "this key" : name) + " is not a key of the console");
+    if (name == c.name) return pressed(c.arrow, true);
+  if (code != KEY_RESIZE)
+    note = std::string(name.empty() ? "this key" : name) + " is not a key of the console";
+  return keypress();
 }
 
 keyaction keymap::take(int code, std::string_view name) {
-  if (code == 27) {
-    escape = true;
-    return keyaction();
-  }
-  if (std::exchange(escape, false) && code == 'q') {
-    keyaction a;
-    a.what = type::quit;
-    return a;
-  }
-  keyaction a = character(code, name);
-  if (a.what == type::holdcontrol) control = !control;
-  if (a.what == type::event && std::exchange(control, false)) a.control = true;
+  std::string note;
+  keypress k = decode(code, name, note);
+  keyaction a = board.take(k, name);
+  if (a.note.empty()) a.note = note;
   return a;
-}
-
-std::vector<std::string> keyhelp() {
-  std::vector<std::string> items;
-  for (const functionkey& f : functionkeys) items.push_back(f.help);
-  for (const char* other : otherhelp) items.push_back(other);
-  return items;
 }

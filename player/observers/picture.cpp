@@ -23,6 +23,7 @@ bool drawing(recordop op) {
 
 void picture::restart(int n, double clock) {
   view = frameview();
+  ++begun;
   view.frame = n;
   view.clock = clock;
   fresh = false;

@@ -71,11 +71,15 @@ class picture : public observer {
   void begin(const command& c, int line) override;
   void frame(int n, double clock) override;
   const frameview& last() const { return view; }
+  // Counts the pictures begun: it changes whenever the picture starts afresh, so that who
+  // draws it can tell a picture already drawn.
+  unsigned long version() const { return begun; }
 
  private:
   void restart(int n, double clock);
   void drawn(const record& r);
   frameview view;
+  unsigned long begun = 0;
   bool fresh = false;                 // a command began: its first drawing replaces the picture
   std::vector<int> open;              // the scenes being drawn, by depth
   std::optional<std::string> stage0;  // the texture bound on stage 0

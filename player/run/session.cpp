@@ -194,6 +194,9 @@ bool session::perform(const command& c, int line, std::string& error) {
       watch.state(capturestate(*scene));
       break;
     }
+    case verb::snapshot:
+      if (pictures && !pictures(c.name, error)) return false;
+      break;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class session {
   bool frames(long long count);
   // Deletes every scene (host::reset), then unloads the plug-ins.
   void finish();
+  // What writes the picture that the snapshot command names: false, with error, when it
+  // cannot be written (the command then fails). Without one the command writes nothing.
+  using snapshotwriter = std::function<bool(const std::string& name, std::string& error)>;
+  void snapshots(snapshotwriter writer) { pictures = std::move(writer); }
 
   int framecount() const { return counted; }
 
@@ -49,6 +54,7 @@ class session {
   bool setclock(double t);
   void deliver(const std::string& kind, const std::string& value);
   observer& watch;
+  snapshotwriter pictures;
   plugin modules[2];
   double step = 1.0 / 60.0;
   int counted = 0;

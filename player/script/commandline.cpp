@@ -35,6 +35,7 @@ const valueoption valueoptions[] = {
     {"--trace", "a file or -", text<&playeroptions::trace>},
     {"--record", "a file", text<&playeroptions::record>},
     {"--snapshot", "a file", text<&playeroptions::snapshot>},
+    {"--png", "a folder", text<&playeroptions::png>},
     {"--seed", "a whole number, 0 or more",
      [](const std::string& v, playeroptions& out) { return readnumber(v, out.seed); }},
     {"--step", "seconds (a number or a ratio A/B, 0 or more)",
@@ -69,12 +70,12 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       given = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "--console") {
+    if (name == "--help" || name == "--console" || name == "--window") {
       if (given) {
         error = "the option " + name + " takes no value";
         return false;
       }
-      (name == "--help" ? out.help : out.console) = true;
+      (name == "--help" ? out.help : name == "--console" ? out.console : out.window) = true;
       continue;
     }
     const valueoption* option = nullptr;
@@ -126,7 +127,13 @@ std::string usage() {
              "  --frames N           frames to run after the script (default: 0)\n"
              "  --record FILE        the run's commands as a script that replays it\n"
              "  --snapshot FILE      an SVG picture of the last frame, written at the end\n"
+             "  --png DIR            the folder of the frames drawn as PNG: the last one as\n"
+             "                       last.png at the end, and those of the snapshot command\n"
+             "                       (made when missing; where no frame is drawn, as on Linux,\n"
+             "                       each is written as its SVG sketch, NAME.svg)\n"
              "  --console            the interactive console, after SCRIPT if one is given\n"
+             "  --window             the window (Windows): frames drawn in real time, the keys\n"
+             "                       as at the console, after SCRIPT if one is given\n"
              "  --help               this text\n"
              "An option's value may also follow it after '=' (--seed=7); -- ends the options\n"
              "(a SCRIPT whose name starts with - follows it).\n"
@@ -135,17 +142,19 @@ std::string usage() {
              "\n") +
          scripthelp +
          "\n"
-         "The console runs frames in real time, one per step, and sends each key to the main\n"
-         "scene at once: a character c as (key, c); space, Backspace, Return and Tab as\n"
-         "key space, back, return and tab; the arrows as (arrow, up/down/left/right);\n"
-         "Ctrl+letter as the letter with Control held. F2 writes a snapshot\n"
-         "(qem-frame-N.svg), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
+         "The console (a terminal; Linux) and the window (Windows) run frames in real time,\n"
+         "one per step, and send each key to the main scene at once: a character c as\n"
+         "(key, c); space, Backspace, Return and Tab as key space, back, return and tab; the\n"
+         "arrows as (arrow, up/down/left/right); Ctrl+letter as the letter with Control held.\n"
+         "F2 writes a snapshot (the console: qem-frame-N.svg; the window: qem-frame-N.png, in\n"
+         "the --png folder), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
          "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
-         "a scene, the catalogue, a file, standard input or output, the clock, memory, the\n"
-         "terminal); 2 a bad option, an output that is the same file as an input or\n"
-         "another output, an unreadable script line, or a console without a terminal or\n"
-         "with options it cannot take. A signal (SIGINT, SIGTERM, SIGHUP) ends the run\n"
-         "with every file written, and then the player with the signal.\n";
+         "a scene, the catalogue, a file, a picture, standard input or output, the clock,\n"
+         "memory, the terminal, the window); 2 a bad option, an output that is the same file\n"
+         "as an input or another output, an unreadable script line, or a console or window\n"
+         "that cannot run with the options (or without a terminal, or in a build without a\n"
+         "window). A signal (SIGINT, SIGTERM, SIGHUP) ends the run with every file written,\n"
+         "and then the player with the signal.\n";
 }

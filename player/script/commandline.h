@@ -15,7 +15,9 @@ struct playeroptions {
   long long frames = 0;
   std::optional<std::string> record;    // the session's commands as a script
   std::optional<std::string> snapshot;  // an SVG picture of the last frame
+  std::optional<std::string> png;       // the folder of the PNG pictures
   bool console = false;
+  bool window = false;
   bool help = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
 };

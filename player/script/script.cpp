@@ -1,5 +1,6 @@
 #include "player/script/script.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -18,6 +19,7 @@ enum class shape {
   selection,     // selection N
   name,          // NAME
   optionalname,  // [NAME]
+  picturename,   // NAME of a picture file: a file name without a folder
 };
 
 struct verbrow {
@@ -45,10 +47,21 @@ const verbrow verbs[] = {
     {"exec", verb::exec, shape::text, "exec TEXT"},
     {"scene", verb::scene, shape::name, "scene NAME"},
     {"dump", verb::dump, shape::optionalname, "dump [NAME]"},
+    {"snapshot", verb::snapshot, shape::picturename, "snapshot NAME"},
 };
 
 bool blank(char c) {
   return c == ' ' || c == '\t';
+}
+
+// A picture's name becomes a file in the pictures' folder: letters, digits, '-', '_' and
+// '.', not starting with '.', so that a script cannot name a file elsewhere.
+bool picturename(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+      return false;
+  return true;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -182,6 +195,13 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
       return nameword("a scene name") && nothingmore();
     case shape::optionalname:
       return (rest.empty() || nameword("a scene name")) && nothingmore();
+    case shape::picturename: {
+      const char* what = "a picture name (letters, digits, '-', '_' and '.', not first; no folder)";
+      std::string_view word = takeword(rest);
+      if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quoted(word)));
+      out.name = std::string(word);
+      return nothingmore();
+    }
   }
   return false;
 }
@@ -298,4 +318,6 @@ const char* const scripthelp =
     "  ds NAME N, cm NAME TEXT  a shared integer (not -1) or text\n"
     "  exec TEXT             dossier::exec(TEXT)\n"
     "  scene NAME            make the registered scene NAME the main scene and load it\n"
-    "  dump [NAME]           the state of the main scene (or of the registered scene NAME)\n";
+    "  dump [NAME]           the state of the main scene (or of the registered scene NAME)\n"
+    "  snapshot NAME         the current frame as NAME.png, in the --png folder (else the\n"
+    "                        current one); NAME.svg, its sketch, where no frame is drawn\n";

@@ -25,6 +25,8 @@ enum class verb {
   exec,     // exec TEXT
   scene,    // scene NAME
   dump,     // dump [NAME]
+  // snapshot NAME
+  snapshot,
 };
 
 struct command {

@@ -1,5 +1,5 @@
 // The holdback: frames kept back come out after the command they belong to, as they were.
-#include "player/console/holdback.h"
+#include "player/front/holdback.h"
 
 #include <gtest/gtest.h>
 

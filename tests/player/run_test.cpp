@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "platform/module.h"
+#include "player/drawing/drawing.h"
+#include "player/window/window.h"
 #include "playerrun.h"
 
 namespace {
@@ -245,6 +247,43 @@ TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
   EXPECT_EQ(readfile(first), readfile(again));
 }
 
+// The pictures: the snapshot command's and the last frame, drawn as PNG where the build draws
+// frames (the Windows build, with a display), else as SVG sketches; the folder is made.
+TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
+  const std::filesystem::path above = tempfile("pictures", ""), folder = above / "made";
+  std::filesystem::remove_all(above);  // neither the folder nor the one above it is there
+  const std::string ending = drawingbuilt ? ".png" : ".svg", other = drawingbuilt ? ".svg" : ".png";
+  playerrun run = runplayer({"--png", folder.string(), "--trace", "-"},
+                            "frame\nsnapshot first\nkey nxc\nframe 2\nsnapshot second\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"first", "second", "last"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ending))) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / (name + other))) << name;
+  }
+  const std::string first = readfile((folder / ("first" + ending)).string());
+  const std::string second = readfile((folder / ("second" + ending)).string());
+  EXPECT_FALSE(first.empty());
+  EXPECT_NE(first, second);                                            // the circle came
+  EXPECT_EQ(second, readfile((folder / ("last" + ending)).string()));  // nothing drawn since
+  // The command is traced as a script's; the trace tells nothing else of it.
+  std::vector<std::string> commands = run.records("command");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(textfield(commands[1], "text"), "snapshot first");
+  // Where no frame is drawn, the player says so once.
+  size_t told = 0;
+  for (size_t at = 0; (at = run.err.find("written as their SVG sketches", at)) != std::string::npos;
+       ++at)
+    ++told;
+  EXPECT_EQ(told, drawingbuilt ? 0u : 1u) << run.err;
+}
+
+TEST(player, refusesthewindowwhereitdrawsnoframes) {
+  if (windowbuilt) GTEST_SKIP() << "this build has the window (tests/windows/)";
+  playerrun run = runplayer({"--window"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(has(run.err, "this build has no window: it draws no frames")) << run.err;
+}
+
 TEST(player, tellsafewhundredframesinafewlines) {
   playerrun run = runplayer({"--scene", "dossier/try"}, "frame 600\nkey 3\nframe 600\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -282,7 +321,10 @@ TEST(player, listseveryoptionandcommandinitshelp) {
                            "--frames N",
                            "--record FILE",
                            "--snapshot FILE",
+                           "--png DIR",
                            "--console",
+                           "--window",
+                           "snapshot NAME",
                            "F10 or Esc q quits",
                            "key TEXT",
                            "event KIND [VALUE]",

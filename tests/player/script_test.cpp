@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       goodline{"exec n:ran:z", verb::exec, "", "n:ran:z", 0, 0},
                       goodline{"scene panorama/0", verb::scene, "panorama/0", "", 0, 0},
                       goodline{"dump", verb::dump, "", "", 0, 0},
-                      goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0}));
+                      goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0},
+                      goodline{"snapshot layout-4_red.2", verb::snapshot, "layout-4_red.2", "",
+                               0, 0}));
 
 struct badline {
   const char* line;
@@ -105,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         badline{"iopt update 1.5", "a whole number, not '1.5'"},
         badline{"ds flip -1", "other than -1"}, badline{"opt", "an option or setting name"},
         badline{"scene", "a scene name"}, badline{"scene a b", "nothing more"},
-        badline{"dump a b", "nothing more"}));
+        badline{"dump a b", "nothing more"}, badline{"snapshot", "a picture name"},
+        // A picture stays in its folder: no folder in its name, no hidden or parent name.
+        badline{"snapshot ../up", "a picture name (letters, digits, '-', '_' and '.', not first;"},
+        badline{"snapshot a/b", "no folder), not 'a/b'"}, badline{"snapshot a\\b", "not 'a"},
+        badline{"snapshot .hidden", "a picture name"}, badline{"snapshot c:x", "a picture name"},
+        badline{"snapshot one two", "nothing more, not 'two'"}));
 
 TEST(readcommand, givesblankforblanksandcomments) {
   command c;

@@ -33,8 +33,17 @@ const char* opendevice() {
   return nullptr;
 }
 
-IDirect3DTexture9* maketexture() {
+IDirect3DTexture9* maketexture(const char*) {
   return new IDirect3DTexture9();
+}
+
+// Nothing draws here: the recording device is not a real one.
+IDirect3DDevice9* realdevice() {
+  return nullptr;
+}
+
+bool resetrealdevice() {
+  return false;
 }
 
 void releasetexture(IDirect3DTexture9* texture) {

@@ -1,6 +1,7 @@
 // The host's Direct3D 9 on Windows: a real device on a hidden window, made once when the
 // host asks for it, and the host's textures as real textures of it.
 #include "platform/device.h"
+#include "platform/windows/gdipaint.h"
 #include "platform/windows/offlinetexture.h"
 #include "platform/windows/recordingdevice.h"
 
@@ -14,6 +15,12 @@ recordingdevice& thedevice() {
 
 constexpr int width = 1024;
 constexpr int height = 768;
+
+// What the device was made with, and is reset with after it was lost.
+D3DPRESENT_PARAMETERS& presentparameters() {
+  static D3DPRESENT_PARAMETERS present = {};
+  return present;
+}
 
 // A window that is never shown, for the device to present to.
 HWND hiddenwindow() {
@@ -33,12 +40,14 @@ const char* makedevice() {
   if (!window) return "no window can be made (no display)";
   IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
   if (!direct3d) return "Direct3D 9 is not available (no display)";
-  D3DPRESENT_PARAMETERS present = {};
+  D3DPRESENT_PARAMETERS& present = presentparameters();
   present.BackBufferWidth = width;
   present.BackBufferHeight = height;
   present.BackBufferFormat = D3DFMT_X8R8G8B8;
   present.BackBufferCount = 1;
-  present.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  // The frame stays in the back buffer once presented (to the window), so that a picture of
+  // it can still be read back.
+  present.SwapEffect = D3DSWAPEFFECT_COPY;
   present.hDeviceWindow = window;
   present.Windowed = TRUE;
   present.EnableAutoDepthStencil = TRUE;
@@ -63,17 +72,31 @@ const char* opendevice() {
   return why;
 }
 
-// A real texture when there is a device (a small one: the host draws nothing into it yet);
-// else, or when the device cannot make one, a texture of no device.
-IDirect3DTexture9* maketexture() {
+// A real texture with its name on it when there is a device (managed, so that it outlives a
+// reset of the device); else, or when the device cannot make one, a texture of no device.
+IDirect3DTexture9* maketexture(const char* name) {
   if (IDirect3DDevice9* device = thedevice().real()) {
     IDirect3DTexture9* texture = nullptr;
-    if (SUCCEEDED(device->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture,
-                                        nullptr)) &&
-        texture)
+    if (SUCCEEDED(device->CreateTexture(hosttexturesize, hosttexturesize, 1, 0, D3DFMT_A8R8G8B8,
+                                        D3DPOOL_MANAGED, &texture, nullptr)) &&
+        texture) {
+      paintname(texture, hosttexturesize, name);
       return texture;
+    }
   }
   return new offlinetexture;
+}
+
+IDirect3DDevice9* realdevice() {
+  return thedevice().real();
+}
+
+bool resetrealdevice() {
+  IDirect3DDevice9* device = thedevice().real();
+  if (!device) return false;
+  HRESULT state = device->TestCooperativeLevel();
+  if (state == D3DERR_DEVICENOTRESET) state = device->Reset(&presentparameters());
+  return SUCCEEDED(state);
 }
 
 void releasetexture(IDirect3DTexture9* texture) {

@@ -1,4 +1,4 @@
-#include "player/console/holdback.h"
+#include "player/front/holdback.h"
 
 namespace {
 

@@ -1,0 +1,109 @@
+#include "platform/windows/gdipaint.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A memory device context with a top-down 32-bit bitmap selected into it, for its life.
+class dibcanvas {
+ public:
+  dibcanvas(int width, int height) : dc(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down: the first row is the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    if (dc) bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap) before = SelectObject(dc, bitmap);
+  }
+  ~dibcanvas() {
+    if (before) SelectObject(dc, before);
+    if (bitmap) DeleteObject(bitmap);
+    if (dc) DeleteDC(dc);
+  }
+  dibcanvas(const dibcanvas&) = delete;
+  dibcanvas& operator=(const dibcanvas&) = delete;
+  bool ready() const { return bits != nullptr; }
+  HDC context() const { return dc; }
+  const std::uint32_t* pixels() const { return static_cast<const std::uint32_t*>(bits); }
+
+ private:
+  HDC dc;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ before = nullptr;
+  void* bits = nullptr;
+};
+
+// A colour of its own for each name (FNV-1a), bright enough for black letters to stand out.
+COLORREF namecolour(const char* name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+  auto part = [&](int shift) {
+    return static_cast<BYTE>(110 + ((hash >> shift) & 0xffu) * 145 / 255);
+  };
+  return RGB(part(0), part(8), part(16));
+}
+
+}  // namespace
+
+bool gdipaint(IDirect3DTexture9* texture, int width, int height, bool alphaofwhite,
+              const std::function<void(HDC)>& paint) {
+  if (!texture || width <= 0 || height <= 0) return false;
+  dibcanvas canvas(width, height);
+  if (!canvas.ready()) return false;
+  paint(canvas.context());
+  GdiFlush();
+  D3DLOCKED_RECT locked;
+  if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return false;
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* from = canvas.pixels() + static_cast<size_t>(y) * width;
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<BYTE*>(locked.pBits) +
+                                                static_cast<size_t>(y) * locked.Pitch);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = from[x];
+      if (alphaofwhite) {
+        const std::uint32_t bright = std::max({p & 0xffu, (p >> 8) & 0xffu, (p >> 16) & 0xffu});
+        to[x] = bright << 24 | 0xffffffu;
+      } else {
+        to[x] = 0xff000000u | (p & 0xffffffu);
+      }
+    }
+  }
+  texture->UnlockRect(0);
+  return true;
+}
+
+bool paintname(IDirect3DTexture9* texture, int size, const char* name) {
+  return gdipaint(texture, size, size, false, [&](HDC dc) {
+    const COLORREF colour = namecolour(name);
+    RECT all = {0, 0, size, size};
+    HBRUSH fill = CreateSolidBrush(colour);
+    FillRect(dc, &all, fill);
+    DeleteObject(fill);
+    // A grid of darker lines, so that a texture's turn and stretch show on a shape.
+    HBRUSH grid =
+        CreateSolidBrush(RGB(GetRValue(colour) / 2, GetGValue(colour) / 2, GetBValue(colour) / 2));
+    for (int at = 0; at < size; at += size / 8) {
+      RECT row = {0, at, size, at + 2}, column = {at, 0, at + 2, size};
+      FillRect(dc, &row, grid);
+      FillRect(dc, &column, grid);
+    }
+    DeleteObject(grid);
+    // The name as large as it fits: a glyph is about three fifths as wide as it is high.
+    const int length = std::max<int>(1, static_cast<int>(std::strlen(name)));
+    const int height = std::min(size * 3 / 4, size * 5 / (3 * length));
+    HFONT font =
+        CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    HGDIOBJ before = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawTextA(dc, name, -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, before);
+    DeleteObject(font);
+  });
+}

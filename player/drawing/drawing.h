@@ -1,0 +1,31 @@
+// The frame drawn through the platform's Direct3D 9 device: the frame model (the picture of
+// player/observers/picture.h, the same records the trace is made of) drawn between
+// BeginScene and EndScene, each scene where the host's one rule stands it, so that the drawn
+// frame and the SVG sketch agree on where things are (player/observers/placing.h).
+//
+// The Windows build draws on the host's real device (drawing/windows/); the Linux build has
+// no device and draws nothing (drawing/absent.cpp), and its pictures are the SVG sketches.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "player/observers/picture.h"
+
+class drawing {
+ public:
+  virtual ~drawing() = default;
+  // Draws the frame. False when the device cannot draw now (it is lost, and not yet back):
+  // the frame is not drawn then, and a later call tries again.
+  virtual bool draw(const frameview& view) = 0;
+  // Writes the frame last drawn as a PNG file of 1024 by 768 pixels; false, with error,
+  // when it cannot.
+  virtual bool writepng(const std::string& path, std::string& error) = 0;
+};
+
+// Whether this build draws frames (the Windows build; it still needs a device to draw on).
+extern const bool drawingbuilt;
+
+// The drawing on the host's Direct3D device (host::drawingdevice); null where there is none
+// (the Linux build, or Windows without a display), and why then says why.
+std::unique_ptr<drawing> makedrawing(std::string& why);

@@ -1,0 +1,46 @@
+// The frame drawn through a Direct3D 9 device (Windows). Each frame: the capture sources'
+// patterns are painted, the picture cleared, and between BeginScene and EndScene every scene
+// of the frame model drawn in order in its frame (meshes.h, panels.h), then the text lines,
+// the captions and the labels of the scenes on top (glyphs.h). The device's texture on stage
+// 0 is left as the scenes bound it. Every resource is managed or in system memory, so a
+// device lost and reset keeps them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/d3d9.h"
+#include "player/drawing/drawing.h"
+#include "player/drawing/windows/glyphs.h"
+#include "player/drawing/windows/meshes.h"
+#include "player/drawing/windows/panels.h"
+
+class direct3ddrawing final : public drawing {
+ public:
+  // device: where it draws; reset: what brings the device back once it was lost and may be
+  // reset (host::resetdevice), true when it can draw again.
+  direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset);
+  ~direct3ddrawing() override;
+  direct3ddrawing(const direct3ddrawing&) = delete;
+  direct3ddrawing& operator=(const direct3ddrawing&) = delete;
+
+  bool draw(const frameview& view) override;
+  bool writepng(const std::string& path, std::string& error) override;
+  // The frame last drawn, 1024 by 768 pixels from the top left, each 0xXXRRGGBB; false when
+  // it cannot be read.
+  bool readback(std::vector<std::uint32_t>& pixels);
+
+ private:
+  // Whether the device can draw now: a device lost and ready to be reset is reset.
+  bool ready();
+  void scenes(const frameview& view);
+  void texts(const frameview& view);
+  IDirect3DDevice9* device;
+  std::function<bool()> reset;
+  meshdrawer meshes;
+  paneldrawer panels;
+  textdrawer text;
+  IDirect3DSurface9* copy = nullptr;  // the back buffer read back (system memory)
+  bool drawn = false;                 // a frame is drawn and nothing lost it since
+};

@@ -1,0 +1,145 @@
+#include "player/drawing/windows/panels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/windows/gdipaint.h"
+#include "player/drawing/windows/states.h"
+#include "player/observers/placing.h"
+#include "qem/dxscene.h"
+
+namespace {
+
+constexpr int dotsize = 32;
+constexpr int particlecount = 48;
+constexpr float particlepixels = 10.0f;
+constexpr float faintfill = 0.3f;
+
+DWORD floatbits(float value) {
+  DWORD bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// A number from 0 to 1 for each seed and index, the same every run.
+float scattered(std::uint32_t seed, std::uint32_t index) {
+  std::uint32_t h = seed ^ (index * 0x9e3779b9u);
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  h *= 0x846ca68bu;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xffffffu) / static_cast<float>(0xffffffu);
+}
+
+// A bright colour of the hue at from 0 to 1 around the colour wheel.
+colour3 hue(float at) {
+  const float h = 6 * at;
+  auto part = [&](float offset) {
+    const float d = std::fabs(std::fmod(h + offset, 6.0f) - 3.0f);
+    return std::clamp(d - 1.0f, 0.2f, 1.0f);
+  };
+  return {part(0), part(4), part(2)};
+}
+
+std::uint32_t seedof(const std::string& label) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+}  // namespace
+
+bool isparticles(const drawnscene& s) {
+  return s.kind == scenekind::content && s.scene.rfind("particles/", 0) == 0;
+}
+
+paneldrawer::paneldrawer(IDirect3DDevice9* device) {
+  if (FAILED(device->CreateTexture(dotsize, dotsize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &dot,
+                                   nullptr)))
+    dot = nullptr;
+  if (dot && !gdipaint(dot, dotsize, dotsize, true, [](HDC dc) {
+        HGDIOBJ brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        HGDIOBJ pen = SelectObject(dc, GetStockObject(WHITE_PEN));
+        Ellipse(dc, 2, 2, dotsize - 2, dotsize - 2);
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
+      })) {
+    dot->Release();
+    dot = nullptr;
+  }
+}
+
+paneldrawer::~paneldrawer() {
+  if (dot) dot->Release();
+}
+
+void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool first) {
+  const look& l = lookfor(s);
+  const float* tint = s.stands.tint;
+  IDirect3DBaseTexture9* texture =
+      s.stands.texture ? dxscene::tx(s.stands.texture->c_str(), nullptr) : nullptr;
+  const float fill = texture ? 1.0f : first ? faintfill : 0.0f;
+  // Clockwise from the top left, with the texture upright.
+  const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const float normal[3] = {0, 0, -1};
+  scenevertex filled[4], outline[5];
+  for (int i = 0; i < 4; ++i) {
+    const float position[3] = {corners[i][0], corners[i][1], 0};
+    const colour3 c = tinted(paintedcolour(l, position, normal, s.scene), tint);
+    filled[i] = {position[0], position[1], 0, 0, 0, -1, argbof(tint[0] * fill, c),
+                 uv[i][0],    uv[i][1]};
+    outline[i] = filled[i];
+    outline[i].colour = argbof(tint[0], c);
+  }
+  outline[4] = outline[0];
+  device->SetRenderState(D3DRS_LIGHTING, FALSE);
+  device->SetRenderState(D3DRS_FILLMODE, D3DFILL_SOLID);
+  placeworld(device, s.stands.frame);
+  device->SetFVF(scenevertexformat);
+  if (fill > 0) {
+    useblending(device, tint[0] * fill < 1.0f);
+    usetexture(device, texture);
+    device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, filled, sizeof(scenevertex));
+  }
+  useblending(device, tint[0] < 1.0f);
+  usetexture(device, nullptr);
+  device->DrawPrimitiveUP(D3DPT_LINESTRIP, 4, outline, sizeof(scenevertex));
+}
+
+void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, double clock) {
+  const look& l = lookfor(s);
+  const float* tint = s.stands.tint;
+  const std::uint32_t seed = seedof(s.scene);
+  const colour3 own = hue(scattered(seed, particlecount * 3));
+  const float time = static_cast<float>(std::fmod(clock, 1000.0));
+  points.clear();
+  for (int i = 0; i < particlecount; ++i) {
+    const auto n = static_cast<std::uint32_t>(i);
+    const float speed = 0.15f + 0.3f * scattered(seed, 3 * n + 2);
+    const float rise = std::fmod(2 * scattered(seed, 3 * n + 1) + speed * time, 2.0f);
+    const float x = -0.9f + 1.8f * scattered(seed, 3 * n) + 0.08f * std::sin(2 * time + i);
+    const float position[3] = {x, rise - 1, 0}, normal[3] = {0, 0, -1};
+    // The layer's own colour; an effect on it paints over it as it paints a shape.
+    colour3 c = own;
+    if (s.stands.effect) {
+      const colour3 painted = paintedcolour(l, position, normal, s.scene);
+      c = {own.red * painted.red, own.green * painted.green, own.blue * painted.blue};
+    }
+    points.push_back({position[0], position[1], 0, argbof(tint[0], tinted(c, tint))});
+  }
+  device->SetRenderState(D3DRS_LIGHTING, FALSE);
+  device->SetRenderState(D3DRS_POINTSPRITEENABLE, TRUE);
+  device->SetRenderState(D3DRS_POINTSCALEENABLE, FALSE);
+  device->SetRenderState(D3DRS_POINTSIZE, floatbits(particlepixels));
+  useblending(device, true);
+  usetexture(device, dot);
+  placeworld(device, s.stands.frame);
+  device->SetFVF(pointvertexformat);
+  device->DrawPrimitiveUP(D3DPT_POINTLIST, static_cast<UINT>(points.size()), points.data(),
+                          sizeof(pointvertex));
+  device->SetRenderState(D3DRS_POINTSPRITEENABLE, FALSE);
+}

@@ -1,0 +1,88 @@
+#include "player/front/live.h"
+
+#include <algorithm>
+
+#include "player/observers/recorder.h"
+#include "qem/dxscene.h"
+
+namespace {
+
+// Frames held back at most before they are recorded as a command of their own.
+constexpr long long mostheld = 600;
+
+}  // namespace
+
+liverun::liverun(session& s, holdback& held, double step, int firstline)
+    : run(s),
+      held(held),
+      pace(std::chrono::duration_cast<wallclock::duration>(
+          std::chrono::duration<double>(std::max(step, 0.001)))),
+      due(wallclock::now() + pace),
+      nextline(firstline) {}
+
+bool liverun::tick() {
+  auto now = wallclock::now();
+  if (now < due) return false;
+  held.hold();
+  run.frames(1);
+  if (++pending >= mostheld) releaseframes();
+  due += pace;
+  // The host clock does not notice falling behind; it counts frames.
+  if (now - due > 4 * pace) due = now + pace;
+  return true;
+}
+
+std::chrono::milliseconds liverun::wait() const {
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(due - wallclock::now());
+  return std::max(left, std::chrono::milliseconds(0));
+}
+
+void liverun::releaseframes() {
+  if (pending == 0) return;
+  command c;
+  std::string expected;
+  readcommand("frame " + std::to_string(pending), c, expected);
+  held.release(c, nextline++);
+  pending = 0;
+}
+
+bool liverun::perform(const std::string& line, std::string& problem) {
+  releaseframes();
+  command c;
+  std::string expected;
+  if (readcommand(line, c, expected) != lineread::command) {
+    problem = "cannot read the command " + line + ": expected " + expected;
+    return false;
+  }
+  return run.perform(c, nextline++, problem);
+}
+
+bool liverun::send(const keyaction& a, std::string& problem) {
+  bool wrap = a.control && !dxscene::_ctrl(-1);
+  bool done =
+      (!wrap || perform("ctrl on", problem)) && perform(eventline(a.kind, a.value), problem);
+  if (wrap) done = perform("ctrl off", problem) && done;
+  return done;
+}
+
+bool liverun::act(const keyaction& a, bool controlheld,
+                  const std::function<std::string()>& snapshot, std::string& note) {
+  note.clear();
+  switch (a.what) {
+    case keyaction::type::none:
+      note = a.note;
+      break;
+    case keyaction::type::quit:
+      return true;
+    case keyaction::type::snapshot:
+      note = snapshot();
+      break;
+    case keyaction::type::holdcontrol:
+      note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";
+      break;
+    case keyaction::type::event:
+      send(a, note);
+      break;
+  }
+  return false;
+}

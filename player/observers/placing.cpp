@@ -1,0 +1,69 @@
+#include "player/observers/placing.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "draw/shapes.h"
+
+namespace {
+
+unsigned component(float part) {
+  return static_cast<unsigned>(std::lround(std::fmin(std::fmax(part, 0.0f), 1.0f) * 255));
+}
+
+}  // namespace
+
+bool hasshape(const drawnscene& s) {
+  return s.kind == scenekind::mesh || s.kind == scenekind::content || s.kind == scenekind::image;
+}
+
+picturebox boxof(const drawnscene& s) {
+  if (s.kind != scenekind::mesh) return unitboxonpicture(s.stands.frame);
+  const shape& made = shapeof(s.mesh);
+  return boxonpicture(s.stands.frame, made.low, made.high);
+}
+
+const look& lookfor(const drawnscene& s) {
+  return lookof(s.stands.effect ? *s.stands.effect : "");
+}
+
+unsigned scenecolour(const drawnscene& s) {
+  const float centre[3] = {0, 0, 0}, towards[3] = {0, 0, -1};
+  const colour3 c = paintedcolour(lookfor(s), centre, towards, s.scene);
+  const float* tint = s.stands.tint;
+  return component(tint[0]) << 24 | component(c.red * tint[1]) << 16 |
+         component(c.green * tint[2]) << 8 | component(c.blue * tint[3]);
+}
+
+std::string scenelabel(const drawnscene& s) {
+  std::string label = s.scene;
+  if (s.stands.effect) label += " fx=" + *s.stands.effect;
+  if (s.stands.texture) label += " tx=" + *s.stands.texture;
+  if (s.slide != 0) label += " slide " + std::to_string(s.slide);
+  return label;
+}
+
+std::vector<int> labelrows(const frameview& view) {
+  std::vector<int> rows;
+  std::map<std::tuple<double, double, double, double>, int> places;  // rectangles there
+  auto rounded = [](double v) { return std::round(v * 100) / 100; };
+  for (const drawnscene& s : view.scenes) {
+    const picturebox box = hasshape(s) ? boxof(s) : picturebox{};
+    if (!hasshape(s) || !std::isfinite(box.left + box.top + box.right + box.bottom)) {
+      rows.push_back(-1);
+      continue;
+    }
+    rows.push_back(
+        places[{rounded(box.left), rounded(box.top), rounded(box.right), rounded(box.bottom)}]++);
+  }
+  return rows;
+}
+
+glyphbox labelat(const picturebox& box, int row, std::size_t length) {
+  const font& f = scenelabelfont();
+  constexpr int inset = 3, top = 2, gap = 2;
+  return {static_cast<int>(std::lround(box.left)) + inset,
+          static_cast<int>(std::lround(box.top)) + top + row * (f.pixels + gap),
+          linewidth(f, length), f.pixels};
+}

@@ -1,0 +1,124 @@
+// A device that the system takes away (lost, as when the screen is locked) and gives back: the
+// run goes on without drawing its frames, their pictures are the SVG sketches meanwhile, and
+// once the device may be reset the drawing resets it and draws again.
+#include <gtest/gtest.h>
+#include <process.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string_view>
+#include <type_traits>
+
+#include "draw/textlayout.h"
+#include "platform/windows/devicecalls.h"
+#include "player/drawing/drawnframes.h"
+#include "player/drawing/windows/direct3ddrawing.h"
+#include "player/observers/pictures.h"
+#include "player/playerrun.h"
+#include "player/run/session.h"
+#include "player/script/catalog.h"
+#include "qem/host.h"
+#include "windows/pixels.h"
+
+namespace {
+
+// The real device, but for TestCooperativeLevel, which answers what the test says.
+class losingdevice final : public IDirect3DDevice9 {
+ public:
+  explicit losingdevice(IDirect3DDevice9* real) : real(real) {}
+  HRESULT state = D3D_OK;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    return real->QueryInterface(iid, object);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTexture(DWORD stage, IDirect3DBaseTexture9** texture) override {
+    return real->GetTexture(stage, texture);
+  }
+  HRESULT STDMETHODCALLTYPE SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) override {
+    return real->SetTexture(stage, texture);
+  }
+#define QEM_PASS_ON(result, name, parameters, arguments)              \
+  result STDMETHODCALLTYPE name parameters override {                 \
+    return pass<result>(#name, [&] { return real->name arguments; }); \
+  }
+  QEM_DEVICE_CALLS(QEM_PASS_ON)
+#undef QEM_PASS_ON
+
+ private:
+  template <class result, class call>
+  result pass(std::string_view name, call passon) {
+    if constexpr (std::is_same_v<result, HRESULT>)
+      if (name == "TestCooperativeLevel") return state;
+    return passon();
+  }
+  IDirect3DDevice9* real;
+};
+
+// Listens ahead of the picture, as the player has it.
+struct drawnrun {
+  explicit drawnrun(drawing& on) : drawn(shown, on) {
+    watch.add(drawn);
+    watch.add(shown);
+  }
+  picture shown;
+  drawnframes drawn;
+  observers watch;
+};
+
+TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
+  const char* why = host::opendevice();
+  ASSERT_EQ(why, nullptr) << why << " (a display is needed: make test-windows runs Xvfb)";
+  losingdevice device(host::drawingdevice());
+  int resets = 0;
+  direct3ddrawing frames(&device, [&] {
+    ++resets;
+    device.state = D3D_OK;
+    return true;
+  });
+  drawnrun listening(frames);
+  session run(listening.watch);
+  startup s;
+  s.plugins = QEM_PLUGIN_DIR;
+  s.catalog = defaultcatalog;
+  s.catalogname = "the embedded catalogue";
+  std::string error;
+  ASSERT_TRUE(run.start(s, error)) << error;
+  const std::filesystem::path folder = tempfile("lost" + std::to_string(_getpid()), "");
+  std::error_code ignored;  // what an earlier process of the same number left
+  std::filesystem::remove_all(folder, ignored);
+  std::ostringstream notes;
+  picturefiles pictures(folder.string(), listening.shown, &listening.drawn, "", notes);
+  ASSERT_TRUE(pictures.makefolder(error)) << error;
+
+  device.state = D3DERR_DEVICELOST;
+  run.frames(60);  // the start macro runs, and the status line is drawn, but not on the device
+  EXPECT_EQ(run.framecount(), 60);
+  std::vector<std::uint32_t> pixels;
+  EXPECT_FALSE(listening.drawn.drawnow());
+  EXPECT_FALSE(frames.readback(pixels));
+  ASSERT_TRUE(pictures.write("whilelost", error)) << error;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "whilelost.svg"));
+  EXPECT_NE(notes.str().find("the Direct3D device is lost"), std::string::npos) << notes.str();
+  EXPECT_EQ(resets, 0);
+
+  device.state = D3DERR_DEVICENOTRESET;  // back, once reset
+  run.frames(1);
+  EXPECT_EQ(resets, 1);
+  ASSERT_TRUE(listening.drawn.drawnow());
+  ASSERT_TRUE(pictures.write("back", error)) << error;
+  image back;
+  ASSERT_TRUE(readpng((folder / "back.png").string(), back));
+  // The status line stands where the picture says, in its colour.
+  ASSERT_FALSE(listening.shown.last().lines.empty());
+  const drawnline& status = listening.shown.last().lines.front();
+  const font& f = fontof(status.on);
+  const region at{status.x, status.y, status.x + linewidth(f, status.text.size()),
+                  status.y + f.pixels};
+  EXPECT_GT(count(back, at, [&](std::uint32_t p, int, int) { return similar(p, status.argb, 24); }),
+            100);
+  run.finish();
+}
+
+}  // namespace
