@@ -10,27 +10,17 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <vector>
 
 #include "platform/signals.h"
 #include "platform/streams.h"
 #include "player/console/console.h"
-#include "player/drawing/drawnframes.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
-#include "player/front/holdback.h"
-#include "player/observers/account.h"
-#include "player/observers/flusher.h"
-#include "player/observers/json.h"
-#include "player/observers/picture.h"
-#include "player/observers/pictures.h"
-#include "player/observers/progress.h"
-#include "player/observers/recorder.h"
+#include "player/listeners.h"
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
-#include "player/observers/trace.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
@@ -141,16 +131,6 @@ bool windowpossible(const playeroptions& o, std::string& error) {
   return error.empty();
 }
 
-// The options that replay a record as this run played, for the record's closing comment.
-std::string replayoptions(const playeroptions& o) {
-  std::string options;
-  if (o.catalog) options += "--catalog " + *o.catalog + " ";
-  options += "--scene " + o.scene + " --seed " + std::to_string(o.seed) + " --step ";
-  appendjsonnumber(options, o.step);
-  if (o.frames > 0) options += " --frames " + std::to_string(o.frames);
-  return options;
-}
-
 // Writes out what standard output holds; false, telling why, when it cannot be written.
 bool flushstandardoutput() {
   errno = 0;
@@ -162,6 +142,18 @@ bool flushstandardoutput() {
   return false;
 }
 
+// --help: the usage, and what this build leaves out.
+int help() {
+  std::cout << usage();
+  if (!console::built)
+    std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
+                 "SCRIPT.\n";
+  if (!windowbuilt)
+    std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
+                 "Windows build's, and the pictures are SVG sketches.\n";
+  return flushstandardoutput() ? done : cannotrun;
+}
+
 // The whole run; returns the exit status, or ends by the signal that stopped it.
 int player(int argc, char** argv) {
   const closedstreams closed = plugclosedstandardstreams();
@@ -171,16 +163,7 @@ int player(int argc, char** argv) {
   if (!readcommandline(argc, argv, o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   if (closed.output) return complain("cannot write standard output: it is closed", cannotrun);
-  if (o.help) {
-    std::cout << usage();
-    if (!console::built)
-      std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
-                   "SCRIPT.\n";
-    if (!windowbuilt)
-      std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
-                   "Windows build's, and the pictures are SVG sketches.\n";
-    return flushstandardoutput() ? done : cannotrun;
-  }
+  if (o.help) return help();
   if (o.window && !windowpossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   bool live = !o.window && (o.console || (console::built && !o.script && isatty(STDIN_FILENO)));
@@ -210,66 +193,13 @@ int player(int argc, char** argv) {
   if (const char* why = host::opendevice())
     std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
 
-  // The trace and the record listen behind the holdback, where the console keeps its frames
-  // until it knows the command they belong to; the rest listens directly.
-  observers watch, kept;
-  holdback held(kept);
-  watch.add(held);
-  bool tracetostdout = o.trace && *o.trace == "-";
-  std::unique_ptr<tracewriter> trace;
-  if (o.trace) {
-    trace = std::make_unique<tracewriter>(tracetostdout ? std::cout : files.trace.stream());
-    kept.add(*trace);
-  }
-  std::unique_ptr<scriptrecord> recorder;
-  if (o.record) {
-    recorder = std::make_unique<scriptrecord>(files.record.stream(), replayoptions(o));
-    kept.add(*recorder);
-  }
-  flusher keptout, watchedout;  // each after the observers whose streams it writes out
-  if (trace) keptout.add(tracetostdout ? std::cout : files.trace.stream());
-  if (recorder) keptout.add(files.record.stream());
-  kept.add(keptout);
-  // A scripted run on a terminal tells how it goes on the standard error stream; the line is
-  // erased before the account writes.
-  std::unique_ptr<progressline> progress;
-  if (!live && standarderrorisaterminal()) {
-    progress = std::make_unique<progressline>(std::cerr);
-    watch.add(progress->erasing());
-  }
-  // The window's account, like its trace, waits for the command that its frames belong to.
-  std::unique_ptr<account> told;
-  if (!tracetostdout && !live) {
-    told = std::make_unique<account>(std::cout);
-    (o.window ? kept : watch).add(*told);
-  }
-  // The last frame, for the fronts and the pictures, drawn through the device where there is
-  // one: every frame when something shows it (the window, --png), else for a snapshot only.
-  picture shown;
-  std::string nodrawing;
-  std::unique_ptr<drawing> device = makedrawing(nodrawing);
-  std::unique_ptr<drawnframes> drawn;
-  if (device) drawn = std::make_unique<drawnframes>(shown, *device);
-  if (drawn && (o.png || o.window)) watch.add(*drawn);  // ahead of the picture, which it draws
-  watch.add(shown);
-  picturefiles pictures(o.png.value_or(""), shown, drawn.get(), nodrawing, std::cerr);
-  if (!pictures.makefolder(error)) return complain(error, cannotrun);
-  consolesetup setup;
-  setup.step = o.step;
-  if (o.record) {
-    setup.record = *o.record;
-    setup.recordout = &files.record.stream();
-  }
-  console operatorconsole(held, shown, setup);
-  if (live) watch.add(operatorconsole);
-  watchedout.add(std::cout);
-  watch.add(watchedout);
-  if (progress) watch.add(*progress);
+  listeners heard(o, files, live);
+  if (!heard.pictures->makefolder(error)) return complain(error, cannotrun);
 
-  session run(watch);
+  session run(heard.all());
+  picturefiles& pictures = *heard.pictures;
   run.snapshots(
       [&](const std::string& name, std::string& problem) { return pictures.write(name, problem); });
-  windowfront operatorwindow{held, drawn.get(), pictures, o.step, o.record.value_or("")};
   int status = done;
   int firstline = 1;
   std::string failure;  // told when the account and the progress line are done
@@ -281,20 +211,22 @@ int player(int argc, char** argv) {
     status = play(run, script, scriptsource, failure);
     firstline = script.linenumber() + 1;
   }
-  if (stopsignal()) {
-    // Stopped: no console and no more frames; the files are written as they stand.
-  } else if (status == done && live) {
-    if (!operatorconsole.run(run, firstline, failure)) status = cannotrun;
-  } else if (status == done && o.window) {
-    if (!runwindow(run, operatorwindow, firstline, failure)) status = cannotrun;
-  } else if (status == done && !run.frames(o.frames)) {
-    failure =
-        "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
-    status = cannotrun;
+  // Stopped by a signal: no front and no more frames; the files are written as they stand.
+  if (status == done && !stopsignal()) {
+    if (live) {
+      status = heard.operatorconsole->run(run, firstline, failure) ? done : cannotrun;
+    } else if (o.window) {
+      windowfront front{heard.held, heard.drawn.get(), pictures, o.step, o.record.value_or("")};
+      status = runwindow(run, front, firstline, failure) ? done : cannotrun;
+    } else if (!run.frames(o.frames)) {
+      failure =
+          "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
+      status = cannotrun;
+    }
   }
-  watch.finish();
+  heard.all().finish();
   if (!failure.empty()) complain(failure, status);
-  if (o.snapshot) writesvg(files.snapshot.stream(), shown.last());
+  if (o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
   if (o.png && !pictures.write("last", error)) {
     complain(error, cannotrun);
     if (status == done) status = cannotrun;
@@ -306,7 +238,7 @@ int player(int argc, char** argv) {
   if (!flushstandardoutput() && status == done) status = cannotrun;
   // A signal stopped the run or ended the console: the terminal is back and the files are
   // written; now end as the signal would have.
-  if (int signal = stopsignal() ? stopsignal() : operatorconsole.caughtsignal())
+  if (int signal = stopsignal() ? stopsignal() : heard.operatorconsole->caughtsignal())
     endbysignal(signal);
   return status;
 }
