@@ -40,7 +40,7 @@ TEST_F(layout, constructionmakesthesevenpanelsandshowslayoutfour) {
   EXPECT_STREQ(s->opt("layout", nullptr), "4");
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
   EXPECT_EQ(s->nparts, 7);
-  EXPECT_EQ(s->selection, 0);
+  EXPECT_EQ(s->selection, 0);  // the member before switches[0]: nothing written below it
   EXPECT_EQ(s->composed, 1);
   EXPECT_EQ(s->listed, 1);
   EXPECT_DOUBLE_EQ(s->timespan, 20.0);
@@ -237,7 +237,7 @@ TEST_F(layout, arrangeincludesonlythekeysthatstartwiththelayoutdigit) {
       if (!s->lst(key.c_str(), nullptr)->exclude()) included.push_back(key);
     EXPECT_EQ(included, r.included) << "layout " << r.layout;
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
-    EXPECT_EQ(s->selection, 0);
+    EXPECT_EQ(s->selection, 0);  // the member before switches[0]: nothing written below it
   }
 }
 

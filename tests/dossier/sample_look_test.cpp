@@ -235,12 +235,15 @@ TEST_F(samplelook, thenestedgamemacroendsingmodewiththegameaswalker) {
 
 TEST_F(samplelook, restartcommands) {
   dossiersample* s = loaded();
+  auto* notnumbered = new dxscene();  // "scene:" and a character that is not a digit
+  s->lst("scene:q", notnumbered);
   host::clock(6.0);
   type(s, "i3i9q");
   dxscene* three = s->lst("scene:3", nullptr);
   EXPECT_EQ(three->runstart, 6.0);
   EXPECT_EQ(three->runlength, 10.0);
   EXPECT_EQ(s->lst("scene:4", nullptr)->runlength, 0.0);
+  EXPECT_EQ(notnumbered->runlength, 0.0) << "only a digit restarts a child";
 }
 
 }  // namespace

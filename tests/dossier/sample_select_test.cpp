@@ -184,7 +184,7 @@ TEST_F(sampleselect, atypedresetsavesthehistoryareplayedonedoesnot) {
     EXPECT_EQ(s->historylen, typed ? 0 : 2) << typed;
     EXPECT_EQ(s->mode, 'r') << typed;
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s->switches[i], i <= 10 ? 1 : 0) << i;
-    EXPECT_EQ(s->selection, 0) << typed;
+    EXPECT_EQ(s->selection, 0) << typed;  // before switches[0]: nothing written below it
     EXPECT_EQ(shown(s), std::vector<std::string>{}) << typed;
     EXPECT_EQ(flag("alternate"), 0) << typed;
     for (const char* name : {"character", "hall", "floor", "wall", "movie", "frame"})
