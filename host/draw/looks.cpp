@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "draw/namehash.h"
+
 namespace {
 
 // clang-format off
@@ -48,8 +50,7 @@ std::span<const look> looks() {
 }
 
 colour3 identitycolour(std::string_view label) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (char c : label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  const std::uint32_t hash = namehash(label);
   // Three bytes of the hash, kept off black so that every scene stays visible.
   auto part = [&](int shift) { return 0.25f + 0.75f * ((hash >> shift) & 0xffu) / 255.0f; };
   return {part(0), part(8), part(16)};

@@ -28,5 +28,5 @@ bool resetrealdevice();
 void unbindtextures();
 
 // Records the binding of texture (or null) to stage under the host's name for it
-// (qem/textures.cpp).
+// (qem/host.cpp).
 void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture);

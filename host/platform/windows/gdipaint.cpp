@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "draw/namehash.h"
+
 namespace {
 
 // A memory device context with a top-down 32-bit bitmap selected into it, for its life.
@@ -38,10 +40,9 @@ class dibcanvas {
   void* bits = nullptr;
 };
 
-// A colour of its own for each name (FNV-1a), bright enough for black letters to stand out.
+// A colour of its own for each name, bright enough for black letters to stand out.
 COLORREF namecolour(const char* name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+  const std::uint32_t hash = namehash(name);
   auto part = [&](int shift) {
     return static_cast<BYTE>(110 + ((hash >> shift) & 0xffu) * 145 / 255);
   };

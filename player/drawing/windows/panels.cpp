@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "draw/namehash.h"
 #include "platform/windows/gdipaint.h"
 #include "player/drawing/windows/states.h"
 #include "player/observers/placing.h"
@@ -42,12 +43,6 @@ colour3 hue(float at) {
     return std::clamp(d - 1.0f, 0.2f, 1.0f);
   };
   return {part(0), part(4), part(2)};
-}
-
-std::uint32_t seedof(const std::string& label) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool firs
 void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, double clock) {
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
-  const std::uint32_t seed = seedof(s.scene);
+  const std::uint32_t seed = namehash(s.scene);
   const colour3 own = hue(scattered(seed, particlecount * 3));
   const float time = static_cast<float>(std::fmod(clock, 1000.0));
   points.clear();
