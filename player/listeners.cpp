@@ -1,5 +1,7 @@
 #include "player/listeners.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "platform/streams.h"
@@ -15,9 +17,16 @@ std::string replayoptions(const playeroptions& o) {
 }
 
 listeners::listeners(const playeroptions& o, outputs& files, bool live) {
+  // A scripted run on a terminal tells how it goes on the standard error stream; what else is
+  // told on that terminal (standard output, when it is the terminal too, and the pictures'
+  // notes) erases the line first.
+  if (!live && standarderrorisaterminal()) progress = std::make_unique<progressline>(std::cerr);
+  std::ostream& out = progress && isatty(STDOUT_FILENO) ? progress->through(std::cout) : std::cout;
+  std::ostream& notes = progress ? progress->through(std::cerr) : std::cerr;
+
   watch.add(held);
   const bool tracetostdout = o.trace && *o.trace == "-";
-  std::ostream& traceout = tracetostdout ? std::cout : files.trace.stream();
+  std::ostream& traceout = tracetostdout ? out : files.trace.stream();
   if (o.trace) {
     trace = std::make_unique<tracewriter>(traceout);
     kept.add(*trace);
@@ -29,15 +38,9 @@ listeners::listeners(const playeroptions& o, outputs& files, bool live) {
     keptout.add(files.record.stream());
   }
   kept.add(keptout);  // after the observers whose streams it writes out
-  // A scripted run on a terminal tells how it goes on the standard error stream; the line is
-  // erased before the account writes.
-  if (!live && standarderrorisaterminal()) {
-    progress = std::make_unique<progressline>(std::cerr);
-    watch.add(progress->erasing());
-  }
   // The window's account, like its trace, waits for the command that its frames belong to.
   if (!tracetostdout && !live) {
-    told = std::make_unique<account>(std::cout);
+    told = std::make_unique<account>(out);
     (o.window ? kept : watch).add(*told);
   }
   // The last frame, for the fronts and the pictures, drawn through the device where there is
@@ -48,7 +51,7 @@ listeners::listeners(const playeroptions& o, outputs& files, bool live) {
   if (drawn && (o.png || o.window)) watch.add(*drawn);
   watch.add(shown);
   pictures =
-      std::make_unique<picturefiles>(o.png.value_or(""), shown, drawn.get(), nodrawing, std::cerr);
+      std::make_unique<picturefiles>(o.png.value_or(""), shown, drawn.get(), nodrawing, notes);
   consolesetup setup;
   setup.step = o.step;
   if (o.record) {

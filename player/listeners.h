@@ -3,7 +3,7 @@
 // - the holdback, behind which the trace and the record (and the window's account) wait
 //   until a front knows the command that its frames belong to, followed by the flusher that
 //   writes their files out;
-// - the progress line's eraser, then the account;
+// - the account;
 // - the drawn frames, ahead of the picture that they draw from, then the picture;
 // - the console;
 // - standard output's flusher, then the progress line.
@@ -28,6 +28,8 @@
 
 class listeners {
   observers watch, kept;  // everyone, and those behind the holdback
+  // The progress line, or null; first, so that it outlives those who write through its streams.
+  std::unique_ptr<progressline> progress;
 
  public:
   // files: the run's outputs, opened; live: whether the console runs.
@@ -48,7 +50,6 @@ class listeners {
   std::unique_ptr<tracewriter> trace;
   std::unique_ptr<scriptrecord> recorder;
   flusher keptout, watchedout;
-  std::unique_ptr<progressline> progress;
   std::unique_ptr<account> told;
   std::unique_ptr<drawing> device;
 };

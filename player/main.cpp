@@ -216,7 +216,9 @@ int player(int argc, char** argv) {
     if (live) {
       status = heard.operatorconsole->run(run, firstline, failure) ? done : cannotrun;
     } else if (o.window) {
-      windowfront front{heard.held, heard.drawn.get(), pictures, o.step, o.record.value_or("")};
+      windowfront front{
+          heard.held, heard.drawn.get(),     pictures,
+          o.step,     o.record.value_or(""), o.record ? &files.record.stream() : nullptr};
       status = runwindow(run, front, firstline, failure) ? done : cannotrun;
     } else if (!run.frames(o.frames)) {
       failure =

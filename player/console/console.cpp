@@ -14,7 +14,6 @@
 #include "player/console/modehelp.h"
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
-#include "qem/host.h"
 
 namespace {
 
@@ -141,16 +140,10 @@ void console::draw(session& s) {
   for (const drawnline& line : shown.last().lines)
     if (auto m = statusmode(line.text)) now = m;
   if (now) mode = now;
-  content.title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
-                  "   frame " + std::to_string(s.framecount()) + "   clock " +
-                  seconds(host::clock());
-  // A record that cannot be written (--record /dev/full) is told at once, in the note line
-  // when it has nothing else to say.
+  // A record that cannot be written (--record /dev/full) is told at once, in the title and in
+  // the note line when it has nothing else to say.
+  content.title = livetitle(s, setup.record, setup.recordout, keys.controlheld());
   const bool recordfails = setup.recordout && !setup.recordout->good();
-  if (!setup.record.empty())
-    content.title +=
-        (recordfails ? "   not recording: cannot write " : "   recording to ") + setup.record;
-  if (keys.controlheld()) content.title += "   Ctrl held for the next key";
   if (mode && main) {
     content.help = modehelp(*mode, *main);
     if (!now) content.help.front() += " (as last shown; the status line is hidden)";

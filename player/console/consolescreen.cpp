@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "player/observers/svg.h"
+#include "draw/projection.h"
 #include "player/observers/text.h"
 
 namespace {

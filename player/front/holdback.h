@@ -1,12 +1,12 @@
 // Holds the reports of frames back until the command that they belong to is known.
 //
-// The console runs frames one at a time, as the wall clock goes, and only learns how many
-// ran when the operator types the next key (or quits): that is when it records them as one
-// "frame N" command. A replay of the record reports the command first and its frames after
-// it, so the console's trace must too. While holding, the host's records and the frame
-// reports are kept; release reports the command to the target and then everything kept.
-// The console releases before it performs a command of its own, so that only frames are
-// ever held; every other report passes straight on.
+// A live front (the console, the window) runs frames one at a time, as the wall clock goes,
+// and only learns how many ran when the operator types the next key (or quits): that is when
+// it records them as one "frame N" command (live.h). A replay of the record reports the
+// command first and its frames after it, so the front's trace must too. While holding, the
+// host's records and the frame reports are kept; release reports the command to the target
+// and then everything kept. The front releases before it performs a command of its own, so
+// that only frames are ever held; every other report passes straight on.
 #pragma once
 
 #include <optional>

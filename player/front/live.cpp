@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "player/observers/recorder.h"
+#include "player/observers/text.h"
 #include "qem/dxscene.h"
+#include "qem/host.h"
 
 namespace {
 
@@ -85,4 +87,18 @@ bool liverun::act(const keyaction& a, bool controlheld,
       break;
   }
   return false;
+}
+
+std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
+                      bool controlheld) {
+  dxscene* main = dxscene::_main(nullptr);
+  std::string title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
+                      "   frame " + std::to_string(s.framecount()) + "   clock " +
+                      seconds(host::clock());
+  if (!record.empty())
+    title +=
+        (recordout && !recordout->good() ? "   not recording: cannot write " : "   recording to ") +
+        record;
+  if (controlheld) title += "   Ctrl held for the next key";
+  return title;
 }

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "player/front/holdback.h"
@@ -54,3 +55,9 @@ class liverun {
   int nextline;
   long long pending = 0;  // frames run since the last command
 };
+
+// The title of a live front: the main scene, the frame number and the host clock, the
+// record's file (record; empty for none) or, once recordout has failed, that it cannot be
+// written, and whether Control waits for the next key.
+std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
+                      bool controlheld);

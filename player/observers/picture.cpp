@@ -66,15 +66,8 @@ void picture::drawn(const record& r) {
   if (r.translation) std::copy(r.translation, r.translation + 3, s.translation);
   if (r.scale) std::copy(r.scale, r.scale + 3, s.scale);
   if (r.rotation) std::copy(r.rotation, r.rotation + 4, s.rotation);
-  s.depth = r.depth;
   s.kind = r.kind;
   s.mesh = text(r.name);
-  s.src = label(r.text);
-  s.factor = r.factor;
-  s.alpha = r.alpha;
-  s.red = r.red;
-  s.green = r.green;
-  s.blue = r.blue;
   s.slide = r.slide;
   s.bound = stage0;
   // The scene it stands in: the one being drawn a level up (the last one, should the records

@@ -3,9 +3,10 @@
 // drawn frame draws it: the text lines (at their x and y, in the font of their text scene,
 // host/draw/textlayout.h), the captions, the scenes drawn and the textures bound.
 //
-// Each scene drawn comes with what its record said of it and with how it stands in the
-// frame by the host's one rule (host/draw/standing.h): the scene it is drawn inside, its
-// frame on the picture (its placement nested in its parent's), its effect, texture and tint.
+// Each scene drawn comes with what its record said of it that its drawing and its label use,
+// and with how it stands in the frame by the host's one rule (host/draw/standing.h): the
+// scene it is drawn inside, its frame on the picture (its placement nested in its parent's),
+// its effect, texture and tint.
 // A frame begins with no texture bound; a texture record binds one for the scenes drawn
 // after it.
 #pragma once
@@ -35,16 +36,12 @@ struct drawnscene {
   float translation[3] = {0, 0, 0};
   float scale[3] = {1, 1, 1};
   float rotation[4] = {0, 0, 0, 0};
-  int depth = 0;    // how many scenes it is drawn inside
   int parent = -1;  // the index in the frame's scenes of the scene it stands in, or -1
   scenekind kind = scenekind::other;
   std::string mesh{};  // a host mesh's name
-  std::optional<std::string> src{};
-  float factor = 1.0f;
-  int alpha = 255, red = 255, green = 255, blue = 255;
   int slide = 0;
   std::optional<std::string> bound{};  // the texture bound on stage 0 as it was drawn
-  standing stands{};                   // by the host's rule, from the above and its parent's
+  standing stands{};                   // by the host's rule, from its record and its parent's
 };
 
 struct boundtexture {

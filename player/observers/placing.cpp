@@ -28,12 +28,19 @@ const look& lookfor(const drawnscene& s) {
   return lookof(s.stands.effect ? *s.stands.effect : "");
 }
 
+colour3 tinted(const colour3& c, const float tint[4]) {
+  return {c.red * tint[1], c.green * tint[2], c.blue * tint[3]};
+}
+
+unsigned argbof(float alpha, const colour3& c) {
+  return component(alpha) << 24 | component(c.red) << 16 | component(c.green) << 8 |
+         component(c.blue);
+}
+
 unsigned scenecolour(const drawnscene& s) {
   const float centre[3] = {0, 0, 0}, towards[3] = {0, 0, -1};
-  const colour3 c = paintedcolour(lookfor(s), centre, towards, s.scene);
   const float* tint = s.stands.tint;
-  return component(tint[0]) << 24 | component(c.red * tint[1]) << 16 |
-         component(c.green * tint[2]) << 8 | component(c.blue * tint[3]);
+  return argbof(tint[0], tinted(paintedcolour(lookfor(s), centre, towards, s.scene), tint));
 }
 
 std::string scenelabel(const drawnscene& s) {

@@ -1,6 +1,7 @@
-// Where the scenes of a frame stand on the picture, and how they are labelled: the same for
-// the SVG sketch and the frame drawn through the device, so that both show each scene at the
-// one place the host's rule gives it (host/draw/standing.h, projection.h).
+// Where the scenes of a frame stand on the picture, how they are labelled and their colours
+// tinted: the same for the SVG sketch and the frame drawn through the device, so that both
+// show each scene at the one place the host's rule gives it (host/draw/standing.h,
+// projection.h).
 //
 // A scene that has a shape of its own (a host mesh, a panel of the host's content, a layout
 // panel) covers a rectangle of the picture: a mesh the box of its shape (host/draw/shapes.h),
@@ -23,6 +24,10 @@ bool hasshape(const drawnscene& s);
 picturebox boxof(const drawnscene& s);
 // The look of the effect it is drawn with (the neutral look without one).
 const look& lookfor(const drawnscene& s);
+// A colour tinted by a scene's tint (alpha, red, green, blue).
+colour3 tinted(const colour3& c, const float tint[4]);
+// A colour with its alpha, each part from 0 to 1 (cut to that range), as ARGB.
+unsigned argbof(float alpha, const colour3& c);
 // The colour its label and outline are drawn in, as ARGB: its look's colour at its centre
 // facing the viewer, tinted.
 unsigned scenecolour(const drawnscene& s);

@@ -1,12 +1,16 @@
 // A line on the standard error stream, when it is a terminal, telling how a long scripted run
 // goes: once the run has gone on for more than a second, "qem-player: line L, frame N (clock
-// T)" is written about four times a second in place, and erased before anything else is told
-// on the terminal. It listens after the observers that write there; its eraser listens before
-// them.
+// T)" is written about four times a second in place. It stands until it is rewritten, or until
+// something else is told on that terminal: what is written through one of its streams
+// (through) erases it first, and so does the end of the run. It listens after the observers
+// that write there.
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <ostream>
+#include <streambuf>
+#include <vector>
 
 #include "player/run/observer.h"
 
@@ -16,29 +20,36 @@ class progressline : public observer {
   void take(const record&) override {}
   void begin(const command& c, int line) override;
   void frame(int n, double clock) override;
+  void finish() override { erase(); }
 
-  // Erases the line, when it is shown, at every report that may write to the terminal.
-  class eraser : public observer {
-   public:
-    explicit eraser(progressline& line) : line(line) {}
-    void take(const record&) override {}
-    void stage(const std::string&) override { line.erase(); }
-    void begin(const command&, int) override { line.erase(); }
-    void frame(int, double) override { line.erase(); }
-    void event(const eventreport&) override { line.erase(); }
-    void state(const scenestate&) override { line.erase(); }
-    void finish() override { line.erase(); }
-
-   private:
-    progressline& line;
-  };
-  eraser& erasing() { return before; }
+  // A stream that writes to out, which shows on the same terminal: whatever is written
+  // through it erases the line first. It lives as long as the line.
+  std::ostream& through(std::ostream& out);
 
  private:
   using wallclock = std::chrono::steady_clock;
+  // Passes what is written on to another stream buffer, the line erased first.
+  class erasingbuffer : public std::streambuf {
+   public:
+    erasingbuffer(progressline& line, std::streambuf* target) : line(line), target(target) {}
+
+   protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override { return target->pubsync(); }
+
+   private:
+    progressline& line;
+    std::streambuf* target;
+  };
+  struct erasingstream {
+    erasingstream(progressline& line, std::streambuf* target) : buffer(line, target) {}
+    erasingbuffer buffer;
+    std::ostream stream{&buffer};
+  };
   void erase();
   std::ostream& terminal;
-  eraser before{*this};
+  std::vector<std::unique_ptr<erasingstream>> streams;
   wallclock::time_point started, drawn;
   int commandline = 0;
   bool shown = false;

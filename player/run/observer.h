@@ -20,7 +20,7 @@ class observer : public listener {
  public:
   // A step of start-up ("host content: ..."), before the records it causes.
   virtual void stage(const std::string&) {}
-  // A command begins; line is its line in the script (or its number at the console).
+  // A command begins; line is its line in the script (or its number at a live front).
   virtual void begin(const command&, int) {}
   virtual void frame(int, double) {}
   virtual void event(const eventreport&) {}

@@ -1,4 +1,4 @@
-// The run loop: start-up in the host's order, the commands of a script or of the console,
+// The run loop: start-up in the host's order, the commands of a script or of a live front,
 // frames, and the end. Everything that happens is reported to one observer.
 #pragma once
 

@@ -16,7 +16,7 @@ struct valueoption {
 };
 
 // A name, a folder or a file: any text but the empty one.
-template <std::optional<std::string> playeroptions::*field>
+template <auto field>
 bool text(const std::string& value, playeroptions& out) {
   if (value.empty()) return false;
   out.*field = value;
@@ -26,12 +26,7 @@ bool text(const std::string& value, playeroptions& out) {
 const valueoption valueoptions[] = {
     {"--plugins", "a folder", text<&playeroptions::plugins>},
     {"--catalog", "a file or none", text<&playeroptions::catalog>},
-    {"--scene", "a scene name",
-     [](const std::string& v, playeroptions& out) {
-       if (v.empty()) return false;
-       out.scene = v;
-       return true;
-     }},
+    {"--scene", "a scene name", text<&playeroptions::scene>},
     {"--trace", "a file or -", text<&playeroptions::trace>},
     {"--record", "a file", text<&playeroptions::record>},
     {"--snapshot", "a file", text<&playeroptions::snapshot>},

@@ -55,9 +55,12 @@ bool blank(char c) {
 }
 
 // A picture's name becomes a file in the pictures' folder: letters, digits, '-', '_' and
-// '.', not starting with '.', so that a script cannot name a file elsewhere.
+// '.', not starting with '.', so that a script cannot name a file elsewhere; and at most
+// maxpicturename of them, a name that every file system holds.
+constexpr size_t maxpicturename = 100;
+
 bool picturename(std::string_view name) {
-  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  if (name.empty() || name.size() > maxpicturename || name.front() == '.') return false;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
       return false;
@@ -196,7 +199,9 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
     case shape::optionalname:
       return (rest.empty() || nameword("a scene name")) && nothingmore();
     case shape::picturename: {
-      const char* what = "a picture name (letters, digits, '-', '_' and '.', not first; no folder)";
+      const std::string what =
+          "a picture name (letters, digits, '-', '_' and '.', not first; at most " +
+          std::to_string(maxpicturename) + " of them; no folder)";
       std::string_view word = takeword(rest);
       if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quoted(word)));
       out.name = std::string(word);

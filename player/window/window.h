@@ -9,6 +9,7 @@
 // The Linux build has no window (window/absent.cpp): it draws no frames.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "player/drawing/drawnframes.h"
@@ -23,6 +24,8 @@ struct windowfront {
   picturefiles& pictures;    // where F2 writes
   double step = 1.0 / 60.0;  // the host clock's step and the frames' wall-clock pace
   std::string record;        // the record's file, for the title (empty: none)
+  // Where the record is written, to tell in the title when it cannot be (null: none).
+  const std::ostream* recordout = nullptr;
 };
 
 // Whether this build has the window (the Windows build).

@@ -109,7 +109,6 @@ TEST(console, endswhenitsterminalgoeswithoutahangupsignal) {
   std::string written = readfile(record);
   for (const char* line : {"\nkey n\n", "\nkey x\n", "\n# replay: qem-player "})
     EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
-  EXPECT_NE(written.find("# replay: qem-player"), std::string::npos) << written;
 }
 
 // Kills pid and every process below it, children first, as ctest does at a test's timeout.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/projection.h"
+#include "drawrecord.h"
 
 namespace {
 
@@ -49,17 +50,13 @@ class framemodel : public ::testing::Test {
   // A draw record at depth, placed at x and scaled by size.
   void draw(const char* scene, int depth, float x = 0, float size = 1, const char* fx = nullptr,
             const char* tx = nullptr) {
-    const float place[3] = {x, 0, 0}, scale[3] = {size, size, size}, turn[4] = {0, 0, 0, 0};
-    record r{recordop::draw};
-    r.scene = scene;
-    r.depth = depth;
-    r.fx = fx;
-    r.tx = tx;
-    r.translation = place;
-    r.scale = scale;
-    r.rotation = turn;
-    r.alpha = alphas;
-    p.take(r);
+    take(p, {.scene = scene,
+             .depth = depth,
+             .x = x,
+             .size = size,
+             .fx = fx,
+             .tx = tx,
+             .alpha = alphas});
   }
   void bind(const char* texture) {
     record r{recordop::texture};

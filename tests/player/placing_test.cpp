@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drawrecord.h"
+
 namespace {
 
 // A frame of scenes drawn from outside, each of a kind at x (scene units), scaled by size.
@@ -17,17 +19,12 @@ struct scenecase {
 frameview frameof(std::initializer_list<scenecase> scenes) {
   picture p;
   p.frame(1, 0);
-  for (const scenecase& c : scenes) {
-    const float place[3] = {c.x, 0, 0}, scale[3] = {c.size, c.size, c.size}, turn[4] = {};
-    record r{recordop::draw};
-    r.scene = c.scene;
-    r.kind = c.kind;
-    r.name = c.kind == scenekind::mesh ? "cube" : nullptr;
-    r.translation = place;
-    r.scale = scale;
-    r.rotation = turn;
-    p.take(r);
-  }
+  for (const scenecase& c : scenes)
+    take(p, {.scene = c.scene,
+             .x = c.x,
+             .size = c.size,
+             .kind = c.kind,
+             .mesh = c.kind == scenekind::mesh ? "cube" : nullptr});
   return p.last();
 }
 

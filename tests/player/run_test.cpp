@@ -1,10 +1,8 @@
 // qem-player end to end: the built program with the built plug-ins, read through its trace,
 // its standard output and its exit status.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 

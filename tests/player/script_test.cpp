@@ -10,6 +10,11 @@
 
 namespace {
 
+// The longest picture name, and snapshot commands with it and with one a byte longer.
+const std::string longestpicture(100, 'p');
+const std::string longestsnapshot = "snapshot " + longestpicture;
+const std::string toolongsnapshot = longestsnapshot + "p";
+
 struct goodline {
   const char* line;
   verb what;
@@ -39,38 +44,37 @@ TEST_P(readsgood, intoitsfields) {
 
 INSTANTIATE_TEST_SUITE_P(
     commands, readsgood,
-    ::testing::Values(goodline{"key c1", verb::key, "", "c1", 0, 0},
-                      goodline{"  key  a b  ", verb::key, "", "a b", 0, 0},
-                      goodline{"key a#b", verb::key, "", "a#b", 0, 0},
-                      goodline{"key x # a comment", verb::key, "", "x", 0, 0},
-                      goodline{"key \\xEBffect\\\\", verb::key, "",
-                               "\xEB"
-                               "ffect\\",
-                               0, 0},
-                      goodline{"event arrow up", verb::event, "arrow", "up", 0, 0},
-                      goodline{"event stop", verb::event, "stop", "", 0, 0},
-                      goodline{"ctrl on", verb::ctrl, "", "", 1, 0},
-                      goodline{"ctrl off", verb::ctrl, "", "", 0, 0},
-                      goodline{"frame", verb::frame, "", "", 1, 0},
-                      goodline{"frame 600", verb::frame, "", "", 600, 0},
-                      goodline{"restore", verb::restore, "", "", 0, 0},
-                      goodline{"render", verb::render, "", "", 0, 0},
-                      goodline{"load", verb::load, "", "", 0, 0},
-                      goodline{"clock 2.5", verb::clock, "", "", 0, 2.5},
-                      goodline{"advance 1/4", verb::advance, "", "", 0, 0.25},
-                      goodline{"set selection -3", verb::select, "", "", -3, 0},
-                      goodline{"opt text:head \"my title\"", verb::opt, "text:head", "\"my title\"",
-                               0, 0},
-                      goodline{"opt tx", verb::opt, "tx", "", 0, 0},
-                      goodline{"iopt update 1", verb::iopt, "update", "", 1, 0},
-                      goodline{"ds walk:speed -2", verb::ds, "walk:speed", "", -2, 0},
-                      goodline{"cm bgcolor (0,0,20)", verb::cm, "bgcolor", "(0,0,20)", 0, 0},
-                      goodline{"exec n:ran:z", verb::exec, "", "n:ran:z", 0, 0},
-                      goodline{"scene panorama/0", verb::scene, "panorama/0", "", 0, 0},
-                      goodline{"dump", verb::dump, "", "", 0, 0},
-                      goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0},
-                      goodline{"snapshot layout-4_red.2", verb::snapshot, "layout-4_red.2", "",
-                               0, 0}));
+    ::testing::Values(
+        goodline{"key c1", verb::key, "", "c1", 0, 0},
+        goodline{"  key  a b  ", verb::key, "", "a b", 0, 0},
+        goodline{"key a#b", verb::key, "", "a#b", 0, 0},
+        goodline{"key x # a comment", verb::key, "", "x", 0, 0},
+        goodline{"key \\xEBffect\\\\", verb::key, "",
+                 "\xEB"
+                 "ffect\\",
+                 0, 0},
+        goodline{"event arrow up", verb::event, "arrow", "up", 0, 0},
+        goodline{"event stop", verb::event, "stop", "", 0, 0},
+        goodline{"ctrl on", verb::ctrl, "", "", 1, 0},
+        goodline{"ctrl off", verb::ctrl, "", "", 0, 0},
+        goodline{"frame", verb::frame, "", "", 1, 0},
+        goodline{"frame 600", verb::frame, "", "", 600, 0},
+        goodline{"restore", verb::restore, "", "", 0, 0},
+        goodline{"render", verb::render, "", "", 0, 0}, goodline{"load", verb::load, "", "", 0, 0},
+        goodline{"clock 2.5", verb::clock, "", "", 0, 2.5},
+        goodline{"advance 1/4", verb::advance, "", "", 0, 0.25},
+        goodline{"set selection -3", verb::select, "", "", -3, 0},
+        goodline{"opt text:head \"my title\"", verb::opt, "text:head", "\"my title\"", 0, 0},
+        goodline{"opt tx", verb::opt, "tx", "", 0, 0},
+        goodline{"iopt update 1", verb::iopt, "update", "", 1, 0},
+        goodline{"ds walk:speed -2", verb::ds, "walk:speed", "", -2, 0},
+        goodline{"cm bgcolor (0,0,20)", verb::cm, "bgcolor", "(0,0,20)", 0, 0},
+        goodline{"exec n:ran:z", verb::exec, "", "n:ran:z", 0, 0},
+        goodline{"scene panorama/0", verb::scene, "panorama/0", "", 0, 0},
+        goodline{"dump", verb::dump, "", "", 0, 0},
+        goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0},
+        goodline{"snapshot layout-4_red.2", verb::snapshot, "layout-4_red.2", "", 0, 0},
+        goodline{longestsnapshot.c_str(), verb::snapshot, longestpicture.c_str(), "", 0, 0}));
 
 struct badline {
   const char* line;
@@ -112,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         badline{"snapshot ../up", "a picture name (letters, digits, '-', '_' and '.', not first;"},
         badline{"snapshot a/b", "no folder), not 'a/b'"}, badline{"snapshot a\\b", "not 'a"},
         badline{"snapshot .hidden", "a picture name"}, badline{"snapshot c:x", "a picture name"},
-        badline{"snapshot one two", "nothing more, not 'two'"}));
+        badline{"snapshot one two", "nothing more, not 'two'"},
+        badline{toolongsnapshot.c_str(), "at most 100 of them"}));
 
 TEST(readcommand, givesblankforblanksandcomments) {
   command c;

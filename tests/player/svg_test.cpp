@@ -11,6 +11,7 @@
 
 #include "draw/shapes.h"
 #include "draw/textlayout.h"
+#include "drawrecord.h"
 #include "playerrun.h"
 
 namespace {
@@ -79,18 +80,9 @@ frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
   picture p;
   p.frame(3, 0);
   int depth = 0;
-  for (float size : scales) {
-    const float place[3] = {0, 0, 0}, scale[3] = {size, size, size}, turn[4] = {};
-    record r{recordop::draw};
-    r.scene = label;
-    r.fx = "<red>";
-    r.kind = scenekind::mesh;
-    r.depth = depth++;
-    r.translation = place;
-    r.scale = scale;
-    r.rotation = turn;
-    p.take(r);
-  }
+  for (float size : scales)
+    take(p,
+         {.scene = label, .depth = depth++, .size = size, .kind = scenekind::mesh, .fx = "<red>"});
   return p.last();
 }
 

@@ -26,6 +26,19 @@ TEST(terminal, showshowalongrungoesanderasesthelineafter) {
   EXPECT_FALSE(has(terminalerrors("echo frame 2"), "qem-player: line")) << "a short run is quiet";
 }
 
+TEST(terminal, keepsthelineshownuntilsomethingelseistoldthere) {
+  // The script's feed writes MARK on the terminal while the player waits for its third line;
+  // the player's standard output is that terminal too.
+  std::string shown = onterminal(
+      "(echo frame; sleep 1.5; echo frame 2; sleep 0.5; printf MARK >&2; sleep 0.5; echo frame) "
+      "| " +
+      shellword(QEM_PLAYER) + " --scene dossier/try -");
+  // Frame 3 ran at once after frame 2 and told nothing: the line drawn at frame 2 still stood.
+  EXPECT_TRUE(has(shown, "qem-player: line 2, frame 2 (clock 0.033)MARK")) << shown;
+  // The account's next words, on the same terminal, come after the line is erased.
+  EXPECT_TRUE(has(shown, "MARK\r\x1b[Kframes 2-3")) << shown;
+}
+
 TEST(terminal, showsatonceaconsolerecordthatcannotbewritten) {
   // 'n' is the first command the record is written for; F10 (ESC [ 2 1 ~) then quits.
   std::string shown = onterminal(shellword(QEM_PLAYER) + " --record /dev/full",

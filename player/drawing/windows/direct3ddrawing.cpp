@@ -38,10 +38,11 @@ bool direct3ddrawing::draw(const frameview& view) {
                                       1.0f, 0)) &&
               SUCCEEDED(device->BeginScene());
   if (done) {
+    const std::vector<int> rows = labelrows(view);
     framestates(device);
-    scenes(view);
+    scenes(view, rows);
     screenstates(device);
-    texts(view);
+    texts(view, rows);
     done = SUCCEEDED(device->EndScene());
   }
   device->SetTexture(0, bound);
@@ -50,8 +51,7 @@ bool direct3ddrawing::draw(const frameview& view) {
   return done;
 }
 
-void direct3ddrawing::scenes(const frameview& view) {
-  const std::vector<int> rows = labelrows(view);
+void direct3ddrawing::scenes(const frameview& view, const std::vector<int>& rows) {
   for (size_t i = 0; i < view.scenes.size(); ++i) {
     const drawnscene& s = view.scenes[i];
     if (rows[i] < 0) continue;  // nothing of its own, or beyond what floats hold
@@ -64,14 +64,13 @@ void direct3ddrawing::scenes(const frameview& view) {
   }
 }
 
-void direct3ddrawing::texts(const frameview& view) {
+void direct3ddrawing::texts(const frameview& view, const std::vector<int>& rows) {
   for (const drawnline& line : view.lines)
     text.line(fontof(line.on), line.x, line.y, line.argb, line.text);
   for (size_t i = 0; i < view.captions.size(); ++i) {
     const glyphbox at = captionat(i, view.captions[i].text.size());
     text.line(captionfont(), at.x, at.y, captioncolour, view.captions[i].text);
   }
-  const std::vector<int> rows = labelrows(view);
   for (size_t i = 0; i < view.scenes.size(); ++i) {
     if (rows[i] < 0) continue;
     const drawnscene& s = view.scenes[i];

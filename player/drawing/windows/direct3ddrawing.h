@@ -34,8 +34,9 @@ class direct3ddrawing final : public drawing {
  private:
   // Whether the device can draw now: a device lost and ready to be reset is reset.
   bool ready();
-  void scenes(const frameview& view);
-  void texts(const frameview& view);
+  // rows: the scenes' label rows (placing.h), -1 for a scene with nothing of its own.
+  void scenes(const frameview& view, const std::vector<int>& rows);
+  void texts(const frameview& view, const std::vector<int>& rows);
   IDirect3DDevice9* device;
   std::function<bool()> reset;
   meshdrawer meshes;

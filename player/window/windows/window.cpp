@@ -10,7 +10,6 @@
 #include "platform/winapi.h"
 #include "player/front/live.h"
 #include "player/window/windows/windowkeys.h"
-#include "qem/dxscene.h"
 #include "qem/host.h"
 
 const bool windowbuilt = true;
@@ -128,11 +127,7 @@ bool runwindow(session& s, const windowfront& front, int firstline, std::string&
   auto show = [&] {
     if (front.drawn && front.drawn->drawnow())
       host::drawingdevice()->Present(nullptr, nullptr, open.get(), nullptr);
-    dxscene* main = dxscene::_main(nullptr);
-    std::string title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
-                        "   frame " + std::to_string(s.framecount());
-    if (!front.record.empty()) title += "   recording to " + front.record;
-    if (keys.controlheld()) title += "   Ctrl held for the next key";
+    std::string title = livetitle(s, front.record, front.recordout, keys.controlheld());
     if (!note.empty()) title += "   (" + note + ")";
     SetWindowTextA(open.get(), title.c_str());
   };
