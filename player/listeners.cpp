@@ -1,7 +1,5 @@
 #include "player/listeners.h"
 
-#include <unistd.h>
-
 #include <iostream>
 
 #include "platform/streams.h"
@@ -20,8 +18,10 @@ listeners::listeners(const playeroptions& o, outputs& files, bool live) {
   // A scripted run on a terminal tells how it goes on the standard error stream; what else is
   // told on that terminal (standard output, when it is the terminal too, and the pictures'
   // notes) erases the line first.
-  if (!live && standarderrorisaterminal()) progress = std::make_unique<progressline>(std::cerr);
-  std::ostream& out = progress && isatty(STDOUT_FILENO) ? progress->through(std::cout) : std::cout;
+  if (!live && !o.window && isterminal(standardstream::error))
+    progress = std::make_unique<progressline>(std::cerr);
+  std::ostream& out =
+      progress && isterminal(standardstream::output) ? progress->through(std::cout) : std::cout;
   std::ostream& notes = progress ? progress->through(std::cerr) : std::cerr;
 
   watch.add(held);

@@ -3,7 +3,6 @@
 // starts the session, plays the script and then the extra frames, the console or the window,
 // writes the snapshot and the last picture, ends the session and puts the files in place; a
 // stop signal ends it between two steps, and then the player ends with the signal.
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -107,7 +106,8 @@ bool consolepossible(const playeroptions& o, std::string& error) {
     error =
         "the console runs its frames in real time; --frames is for a script run (give "
         "/dev/null as the SCRIPT to run frames alone)";
-  else if (!console::built || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+  else if (!console::built || !isterminal(standardstream::input) ||
+           !isterminal(standardstream::output))
     error = std::string(console::built
                             ? "the console needs a terminal on standard input and standard output"
                             : "the console needs a terminal, and this build has no console") +
@@ -166,7 +166,8 @@ int player(int argc, char** argv) {
   if (o.help) return help();
   if (o.window && !windowpossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
-  bool live = !o.window && (o.console || (console::built && !o.script && isatty(STDIN_FILENO)));
+  bool live = !o.window &&
+              (o.console || (console::built && !o.script && isterminal(standardstream::input)));
   if (live && !consolepossible(o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   catchstopsignals();  // for the console too

@@ -16,8 +16,9 @@ struct closedstreams {
 };
 QEM_API closedstreams plugclosedstandardstreams();
 
-// Whether the standard error stream is a terminal.
-QEM_API bool standarderrorisaterminal();
+// Whether a standard stream is a terminal.
+enum class standardstream { input, output, error };
+QEM_API bool isterminal(standardstream stream);
 
 // Names under which standard input and output can be compared with the files named on a
 // command line (/dev/stdin, /dev/stdout), or null where there are none.

@@ -31,8 +31,9 @@ closedstreams plugclosedstandardstreams() {
   return closed;
 }
 
-bool standarderrorisaterminal() {
-  return isatty(STDERR_FILENO) != 0;
+bool isterminal(standardstream stream) {
+  const int numbers[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+  return isatty(numbers[static_cast<int>(stream)]) != 0;
 }
 
 const char* standardinputpath() {

@@ -17,8 +17,9 @@ closedstreams plugclosedstandardstreams() {
   return {};
 }
 
-bool standarderrorisaterminal() {
-  return _isatty(_fileno(stderr)) != 0;
+bool isterminal(standardstream stream) {
+  FILE* const files[] = {stdin, stdout, stderr};
+  return _isatty(_fileno(files[static_cast<int>(stream)])) != 0;
 }
 
 const char* standardinputpath() {
