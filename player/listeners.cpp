@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/streams.h"
+#include "player/platform/streams.h"
 #include "player/observers/json.h"
 
 std::string replayoptions(const playeroptions& o) {

@@ -12,8 +12,8 @@
 #include <new>
 #include <vector>
 
-#include "platform/signals.h"
-#include "platform/streams.h"
+#include "player/platform/signals.h"
+#include "player/platform/streams.h"
 #include "player/console/console.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"

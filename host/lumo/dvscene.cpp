@@ -1,13 +1,9 @@
 #include "lumo/dvscene.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 #include "lumo/generator.h"
 #include "lumo/record.h"
 #include "lumo/simulation.h"
+#include "platform/typename.h"
 
 namespace {
 
@@ -129,10 +125,5 @@ void dvscene::name(const char* text) {
 
 std::string dvscene::classname(const dvscene* scene) {
   if (!scene) return std::string();
-  const char* mangled = typeid(*scene).name();
-  int status = 0;
-  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string result = status == 0 && plain ? plain : mangled;
-  std::free(plain);
-  return result;
+  return plaintypename(typeid(*scene));
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/signals.h"
+#include "player/platform/signals.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
 #include "player/observers/svg.h"

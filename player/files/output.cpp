@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files.h"
+#include "player/platform/files.h"
 
 namespace fs = std::filesystem;
 

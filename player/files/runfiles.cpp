@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/streams.h"
+#include "player/platform/streams.h"
 #include "player/run/session.h"
 
 namespace {

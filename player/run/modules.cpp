@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/module.h"
+#include "player/platform/module.h"
 
 bool plugin::open(const std::string& path, const char* entryname, std::string& error) {
   close();

@@ -1,4 +1,4 @@
-// Loading the plug-ins through the platform's module loader (platform/module.h: dlopen on
+// Loading the plug-ins through the platform's module loader (player/platform/module.h: dlopen on
 // Linux, LoadLibraryA on Windows), the entry found by its exported name.
 #pragma once
 

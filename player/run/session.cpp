@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/module.h"
-#include "platform/signals.h"
+#include "player/platform/module.h"
+#include "player/platform/signals.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/module.h"
+#include "player/platform/module.h"
 #include "player/script/script.h"
 
 namespace {

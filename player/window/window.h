@@ -32,5 +32,5 @@ struct windowfront {
 extern const bool windowbuilt;
 
 // Opens the window and runs until the operator quits or a stop signal comes
-// (platform/signals.h). False, with error, when the window cannot be opened.
+// (player/platform/signals.h). False, with error, when the window cannot be opened.
 bool runwindow(session& s, const windowfront& front, int firstline, std::string& error);

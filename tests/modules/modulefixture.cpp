@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/module.h"
+#include "player/platform/module.h"
 
 // A fresh temporary file (binary, so that line ends stay as written) takes the place of file
 // descriptor 2.

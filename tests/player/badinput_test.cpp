@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/module.h"
+#include "player/platform/module.h"
 #include "playerrun.h"
 #include "support/process.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/module.h"
+#include "player/platform/module.h"
 #include "player/drawing/drawing.h"
 #include "player/window/window.h"
 #include "playerrun.h"

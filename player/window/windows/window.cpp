@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "draw/projection.h"
-#include "platform/signals.h"
+#include "player/platform/signals.h"
 #include "platform/winapi.h"
 #include "player/front/live.h"
 #include "player/window/windows/windowkeys.h"

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "player/platform/files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,11 +1,9 @@
 // The standard streams as byte streams.
 #pragma once
 
-#include "platform/api.h"
-
 // Makes standard input, output and error pass bytes unchanged, so that a program writes the
 // same bytes on every platform (Windows would otherwise write each line end as CR LF).
-QEM_API void binarystdio();
+void binarystdio();
 
 // Which of the standard streams were closed when the program started. Each closed one is
 // opened on the null device, so that no file the program opens later takes its place (and
@@ -14,13 +12,13 @@ struct closedstreams {
   bool input = false;
   bool output = false;
 };
-QEM_API closedstreams plugclosedstandardstreams();
+closedstreams plugclosedstandardstreams();
 
 // Whether a standard stream is a terminal.
 enum class standardstream { input, output, error };
-QEM_API bool isterminal(standardstream stream);
+bool isterminal(standardstream stream);
 
 // Names under which standard input and output can be compared with the files named on a
 // command line (/dev/stdin, /dev/stdout), or null where there are none.
-QEM_API const char* standardinputpath();
-QEM_API const char* standardoutputpath();
+const char* standardinputpath();
+const char* standardoutputpath();

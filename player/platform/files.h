@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "platform/api.h"
-
 // Creates a new, empty file at path, only if nothing is there (with the permissions a new
 // file gets); false with error when it cannot, alreadythere telling whether something was.
-QEM_API bool createnewfile(const std::string& path, bool& alreadythere, std::string& error);
+bool createnewfile(const std::string& path, bool& alreadythere, std::string& error);
 
 // The process's number, to name its files apart from another run's.
-QEM_API long processnumber();
+long processnumber();

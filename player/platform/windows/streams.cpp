@@ -1,4 +1,4 @@
-#include "platform/streams.h"
+#include "player/platform/streams.h"
 
 #include <fcntl.h>
 #include <io.h>

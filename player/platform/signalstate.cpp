@@ -1,11 +1,11 @@
-#include "platform/signalstate.h"
+#include "player/platform/signalstate.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/signals.h"
+#include "player/platform/signals.h"
 
 namespace {
 

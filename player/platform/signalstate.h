@@ -1,4 +1,4 @@
-// What the signal handling of both platforms shares (platform/signals.h): the stop signal
+// What the signal handling of both platforms shares (player/platform/signals.h): the stop signal
 // caught, and the crash message, made before any crash since a handler may not allocate.
 #pragma once
 

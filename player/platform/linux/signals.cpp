@@ -1,11 +1,11 @@
-#include "platform/signals.h"
+#include "player/platform/signals.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <iterator>
 
-#include "platform/signalstate.h"
+#include "player/platform/signalstate.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/signals.h"
+#include "player/platform/signals.h"
 
 #include <io.h>
 
 #include <csignal>
 
-#include "platform/signalstate.h"
+#include "player/platform/signalstate.h"
 
 namespace {
 

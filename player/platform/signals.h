@@ -7,14 +7,12 @@
 
 #include <string>
 
-#include "platform/api.h"
-
 // Catches the stop signals from now on.
-QEM_API void catchstopsignals();
+void catchstopsignals();
 // The stop signal caught, or 0.
-QEM_API int stopsignal();
+int stopsignal();
 // Ends the process by signal: its default action, raised again.
-[[noreturn]] QEM_API void endbysignal(int signal);
+[[noreturn]] void endbysignal(int signal);
 // On a crash, "qem-player: ended by signal N; " and note are written to the standard error
 // stream before the crash takes its course.
-QEM_API void tellcrashes(const std::string& note);
+void tellcrashes(const std::string& note);

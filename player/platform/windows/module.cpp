@@ -1,4 +1,4 @@
-#include "platform/module.h"
+#include "player/platform/module.h"
 
 #include <filesystem>
 
