@@ -12,14 +12,15 @@
 #include <new>
 #include <vector>
 
-#include "player/platform/signals.h"
-#include "player/platform/streams.h"
 #include "player/console/console.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
 #include "player/listeners.h"
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
+#include "player/platform/commandline.h"
+#include "player/platform/signals.h"
+#include "player/platform/streams.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
@@ -249,10 +250,11 @@ int player(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  utf8arguments arguments(argc, argv);  // on Windows from the wide command line
   // An allocation that fails anywhere (the plug-ins' entries leave theirs uncaught) ends the
   // run here; the files being written are dropped, and those that stood stay as they were.
   try {
-    return player(argc, argv);
+    return player(arguments.count(), arguments.values());
   } catch (const std::bad_alloc&) {
     return complain("out of memory: the run stopped, and no file it was writing was kept",
                     cannotrun);

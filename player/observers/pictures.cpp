@@ -4,19 +4,21 @@
 #include <system_error>
 
 #include "player/observers/svg.h"
+#include "player/platform/paths.h"
 
 bool picturefiles::makefolder(std::string& error) const {
   std::error_code failed;
-  if (folder.empty() || std::filesystem::is_directory(folder, failed)) return true;
-  std::filesystem::create_directories(folder, failed);
-  if (!failed && std::filesystem::is_directory(folder, failed)) return true;
+  const std::filesystem::path where = pathof(folder);
+  if (folder.empty() || std::filesystem::is_directory(where, failed)) return true;
+  std::filesystem::create_directories(where, failed);
+  if (!failed && std::filesystem::is_directory(where, failed)) return true;
   error = "cannot make the folder " + folder;
   return false;
 }
 
 std::string picturefiles::path(const std::string& name, const char* ending) const {
   if (folder.empty()) return name + ending;
-  return (std::filesystem::path(folder) / (name + ending)).string();
+  return nameof(pathof(folder) / pathof(name + ending));
 }
 
 void picturefiles::note(const std::string& reason) {
