@@ -19,6 +19,7 @@
 #include "player/observers/svg.h"
 #include "player/observers/text.h"
 #include "player/platform/commandline.h"
+#include "player/platform/files.h"
 #include "player/platform/signals.h"
 #include "player/platform/streams.h"
 #include "player/run/modules.h"
@@ -104,9 +105,8 @@ bool consolepossible(const playeroptions& o, std::string& error) {
   else if (o.script && *o.script == "-")
     error = "the console reads its keys from standard input; give the SCRIPT as a file";
   else if (o.frames > 0)
-    error =
-        "the console runs its frames in real time; --frames is for a script run (give "
-        "/dev/null as the SCRIPT to run frames alone)";
+    error = "the console runs its frames in real time; --frames is for a script run (give " +
+            std::string(nulldevice) + " as the SCRIPT to run frames alone)";
   else if (!console::built || !isterminal(standardstream::input) ||
            !isterminal(standardstream::output))
     error = std::string(console::built
@@ -122,9 +122,8 @@ bool windowpossible(const playeroptions& o, std::string& error) {
   if (o.console)
     error = "the console and the window are two fronts; give --console or --window";
   else if (o.frames > 0)
-    error =
-        "the window runs its frames in real time; --frames is for a script run (give "
-        "/dev/null as the SCRIPT to run frames alone)";
+    error = "the window runs its frames in real time; --frames is for a script run (give " +
+            std::string(nulldevice) + " as the SCRIPT to run frames alone)";
   else if (!windowbuilt)
     error =
         "this build has no window: it draws no frames (the window is the Windows build's); "

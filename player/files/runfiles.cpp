@@ -1,8 +1,8 @@
 #include "player/files/runfiles.h"
 
-#include <filesystem>
 #include <optional>
 
+#include "player/platform/files.h"
 #include "player/platform/streams.h"
 #include "player/run/session.h"
 
@@ -17,10 +17,7 @@ struct namedfile {
 // Whether writing one of the two would destroy the other: they are the same file, and not a
 // device or a pipe (such as /dev/null), which may be read and written at once.
 bool clash(const namedfile& a, const namedfile& b) {
-  auto device = [](const std::string& path) {
-    return std::filesystem::exists(path) && !regularfile(path);
-  };
-  return samefile(a.path, b.path) && !device(a.path) && !device(b.path);
+  return samefile(a.path, b.path) && !isdevice(a.path) && !isdevice(b.path);
 }
 
 // The trace's file, unless the trace goes to standard output.

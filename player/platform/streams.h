@@ -1,5 +1,8 @@
-// The standard streams as byte streams.
+// The standard streams as byte streams, and reading a stream so that a stop signal is not kept
+// waiting.
 #pragma once
+
+#include <cstddef>
 
 // Makes standard input, output and error pass bytes unchanged, so that a program writes the
 // same bytes on every platform (Windows would otherwise write each line end as CR LF).
@@ -22,3 +25,11 @@ bool isterminal(standardstream stream);
 // command line (/dev/stdin, /dev/stdout), or null where there are none.
 const char* standardinputpath();
 const char* standardoutputpath();
+
+// The descriptor of standard input, for readsome.
+inline constexpr int standardinputdescriptor = 0;
+
+// Reads at most most bytes of what the descriptor has: waits until something is there or the
+// end is, and no longer once a stop signal has come (platform/signals.h). Returns the count, 0
+// at the end, or -1 with errno set (EINTR for a stop signal).
+long readsome(int descriptor, char* into, size_t most);

@@ -1,9 +1,11 @@
-// Bad input through the real qem-player: each case's exit status, a word of its message, and
-// that no file it was given changed.
+// Bad input through the real qem-player: each case's exit status, a word of its message, that
+// the message is short, that no file it was given changed, that nothing it started runs on and
+// that no partial file is left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,9 +19,12 @@ namespace {
 struct badinput {
   const char* what;
   // The command line. "@script" is the case's script, written to a file first; "@folder" a
-  // folder; "@NAME=TEXT" a file NAME made with TEXT; "@@NAME" the file made as NAME
-  // ("@@script" too), "@link:NAME" a symbolic link to it and "@spelled:NAME" its name spelled
-  // another way (FOLDER/./FILE).
+  // folder; "@NAME=TEXT" a file NAME made with TEXT ("@readonly:NAME=TEXT" made read-only, in
+  // a folder that anyone may write);
+  // "@@NAME" the file made as NAME ("@@script" too), "@link:NAME" a symbolic link to it and
+  // "@spelled:NAME" its name spelled another way (FOLDER/./FILE); "@dangling:NAME" a link to
+  // a file NAME that is not there (named "@@NAME" after), "@loop" one of two links that name
+  // each other, "@name:N" a file that is not there whose name is N bytes long.
   std::vector<std::string> args;
   std::string script;
   int status;
@@ -29,7 +34,9 @@ struct badinput {
   // the end of either is a file made for the command line.
   std::string input = "";
   std::string output = "";
-  std::string before = "";  // shell commands before the player's, such as a ulimit
+  // Shell commands before the player's, such as a ulimit; "@unprivileged" runs the player as
+  // a user other than root, whom a read-only file does not stop.
+  std::string before = "";
 };
 
 void PrintTo(const badinput& b, std::ostream* out) {
@@ -69,12 +76,52 @@ class casefiles {
       fs::path file = made.at(word.substr(9));
       return (file.parent_path() / "." / file.filename()).string();
     }
+    if (word.rfind("@dangling:", 0) == 0) {
+      std::string link = tempfile("dangling", ""), target = tempfile(word.substr(10), "");
+      fs::remove(link);
+      fs::remove(target);
+      fs::create_symlink(target, link);
+      made[word.substr(10)] = target;
+      return link;
+    }
+    if (word == "@loop") {
+      std::string one = tempfile("loop1", ""), two = tempfile("loop2", "");
+      fs::remove(one);
+      fs::remove(two);
+      fs::create_symlink(two, one);
+      fs::create_symlink(one, two);
+      return one;
+    }
+    if (word.rfind("@name:", 0) == 0) {
+      std::string path = tempfile("", "");
+      fs::remove(path);
+      std::string name = fs::path(path).filename().string();
+      name.resize(std::stoul(word.substr(6)), 'n');
+      return (fs::path(path).parent_path() / name).string();
+    }
+    if (word.rfind("@readonly:", 0) == 0) {
+      // In a folder that anyone may write, so that only the file's own permissions stop it.
+      fs::path folder = tempfile("writable", "");
+      fs::remove(folder);
+      fs::create_directory(folder);
+      fs::permissions(folder, fs::perms::all);
+      size_t equals = word.find('=');
+      std::string path = (folder / word.substr(10, equals - 10)).string();
+      std::ofstream(path, std::ios::binary) << word.substr(equals + 1);
+      fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      return made[word.substr(10, equals - 10)] = path;
+    }
     if (word.rfind('@', 0) == 0) {
       size_t equals = word.find('=');
       std::string name = word.substr(1, equals - 1);
       return made[name] = tempfile(name, word.substr(equals + 1));
     }
     return word;
+  }
+  // The shell commands before the player's.
+  static std::string expandbefore(const std::string& before) {
+    if (before != "@unprivileged") return before;
+    return unprivileged();
   }
   // A shell word whose end may be "@@NAME".
   std::string expandshell(const std::string& word) {
@@ -86,14 +133,20 @@ class casefiles {
   std::map<std::string, std::string> made;  // name -> path
 };
 
-// Whether the case needs POSIX: a shell for its streams or limits, a device (/dev/zero) or a
-// link. Elsewhere (the Windows build) it is skipped.
+// Whether the case needs POSIX: a shell for its streams, limits or user, a device (/dev/zero)
+// or a link. Elsewhere (the Windows build) it is skipped.
 bool needsposix(const badinput& b) {
   if (!b.input.empty() || !b.output.empty() || !b.before.empty()) return true;
   return std::any_of(b.args.begin(), b.args.end(), [](const std::string& arg) {
-    return arg.rfind("/dev/", 0) == 0 || arg.rfind("@link:", 0) == 0;
+    for (const char* posix : {"/dev/", "@link:", "@dangling:", "@loop"})
+      if (arg.rfind(posix, 0) == 0) return true;
+    return false;
   });
 }
+
+// The most a message may be: a few lines, whatever the input quoted in it (the plug-ins' own
+// lines on the standard error stream included).
+constexpr size_t longestmessage = 2048;
 
 class badinputs : public ::testing::TestWithParam<badinput> {};
 
@@ -108,20 +161,25 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   std::map<std::string, std::string> given;  // every regular file named -> its text
   for (const std::string& arg : b.args) {
     args.push_back(files.expand(arg));
-    if (std::filesystem::is_regular_file(args.back())) given[args.back()] = readfile(args.back());
+    std::error_code notafile;  // such as a loop of links or a name too long
+    if (std::filesystem::is_regular_file(args.back(), notafile))
+      given[args.back()] = readfile(args.back());
   }
-  playerrun run =
-      runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output), b.before);
-  EXPECT_EQ(run.status, b.status) << run.err;
+  playerrun run = runplayerwith(args, files.expandshell(b.input), files.expandshell(b.output),
+                                casefiles::expandbefore(b.before));
+  EXPECT_EQ(run.status, b.status) << run.err.substr(0, longestmessage);
   if (b.status == 0) {
-    EXPECT_TRUE(has(run.out, b.message)) << run.out;
+    EXPECT_TRUE(has(run.out, b.message)) << run.out.substr(0, longestmessage);
   } else {
-    EXPECT_TRUE(has(run.err, "qem-player: ")) << run.err;
-    EXPECT_TRUE(has(run.err, b.message)) << run.err;
+    EXPECT_TRUE(has(run.err, "qem-player: ")) << run.err.substr(0, longestmessage);
+    EXPECT_TRUE(has(run.err, b.message)) << run.err.substr(0, longestmessage);
   }
+  EXPECT_LE(run.err.size(), longestmessage) << run.err.substr(0, longestmessage);
   for (const auto& [path, text] : given) EXPECT_EQ(readfile(path), text) << path;
-  EXPECT_FALSE(hascontrol(run.out)) << run.out;
-  EXPECT_FALSE(hascontrol(run.err)) << run.err;
+  EXPECT_FALSE(hascontrol(run.out)) << run.out.substr(0, longestmessage);
+  EXPECT_FALSE(hascontrol(run.err)) << run.err.substr(0, longestmessage);
+  EXPECT_FALSE(leftrunning(testfiles())) << "a process that the case started runs on";
+  EXPECT_EQ(partialfiles(), std::vector<std::string>());
 }
 
 const std::string folder = ::testing::TempDir();
@@ -328,6 +386,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  2,
                  "is the same file as the trace"},
+        badinput{"danglinglinktotherecord",
+                 {"--trace", "@dangling:target.jsonl", "--record", "@@target.jsonl"},
+                 "",
+                 2,
+                 "is the same file as the trace"},
+        badinput{"loopoflinks", {"--trace", "@loop"}, "", 1, ": Too many levels of symbolic links"},
+        badinput{"longestname", {"--trace", "@name:255"}, "", 0, "== main scene: dossier/sample"},
+        badinput{"nametoolong", {"--trace", "@name:256"}, "", 1, "name too long"},
+        badinput{"readonly",
+                 {"--trace", "@readonly:ro.jsonl=old\n"},
+                 "",
+                 1,
+                 "ro.jsonl: Permission denied",
+                 "",
+                 "",
+                 "@unprivileged"},
+        badinput{"fulldisk",
+                 {"--trace", "/dev/full"},
+                 "",
+                 1,
+                 "cannot write the trace /dev/full: No space left on device"},
         badinput{"pngfolderisafile",
                  {"--png", "@notafolder=a file where the folder would be\n"},
                  "",

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "support/process.h"
 
@@ -62,15 +64,31 @@ const std::string& tempfolder() {
   return folder.path;
 }
 
-std::string tempfile(const std::string& name, const std::string& text) {
-  static int made = 0;
+std::string testfiles() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  std::string path = tempfolder() + testname + "_" + std::to_string(++made) + "_" + name;
+  return tempfolder() + testname + "_";
+}
+
+std::string tempfile(const std::string& name, const std::string& text) {
+  static int made = 0;
+  std::string path = testfiles() + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+std::vector<std::string> partialfiles() {
+  std::vector<std::string> left;
+  const std::string own = testfiles();  // the test's files, and those in its folders
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tempfolder())) {
+    const std::string path = entry.path().string();
+    if (path.rfind(own, 0) == 0 &&
+        entry.path().filename().string().find(".partial-") != std::string::npos)
+      left.push_back(path);
+  }
+  return left;
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
@@ -137,3 +155,41 @@ std::string slidesets(int count) {
   for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
 }
+
+std::vector<std::string> besides(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> found;
+  const std::string name = fs::path(path).filename().string();
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    std::string other = entry.path().filename().string();
+    if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
+  }
+  return found;
+}
+
+std::string freshfile(const std::string& name, const std::string& text) {
+  std::string path = tempfile(name, text);
+  for (const std::string& left : besides(path))
+    std::filesystem::remove(std::filesystem::path(path).parent_path() / left);
+  return path;
+}
+
+bool waitfor(const std::string& path, const std::string& part) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (readfile(path).find(part) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void expectwholerecords(const std::string& trace) {
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), '\n');
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_EQ(line.rfind("{\"op\":\"", 0), 0u) << line;
+    ASSERT_EQ(line.back(), '}') << line;
+  }
+}
+

@@ -19,47 +19,6 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Waits until the file at path holds part; false after 30 s.
-bool waitfor(const std::string& path, const std::string& part) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!has(readfile(path), part)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
-// The files beside path whose name starts with path's name (its partial files among them).
-std::vector<std::string> besides(const std::string& path);
-
-// A fresh file of that name with text, without the files beside it that a former run left.
-std::string freshfile(const std::string& name, const std::string& text) {
-  std::string path = tempfile(name, text);
-  for (const std::string& left : besides(path)) fs::remove(fs::path(path).parent_path() / left);
-  return path;
-}
-
-std::vector<std::string> besides(const std::string& path) {
-  std::vector<std::string> found;
-  const std::string name = fs::path(path).filename().string();
-  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
-    std::string other = entry.path().filename().string();
-    if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
-  }
-  return found;
-}
-
-// Every line of a trace is one whole record, and the last ends with its newline.
-void expectwholerecords(const std::string& trace) {
-  ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(trace.back(), '\n');
-  std::istringstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    ASSERT_EQ(line.rfind("{\"op\":\"", 0), 0u) << line;
-    ASSERT_EQ(line.back(), '}') << line;
-  }
-}
-
 class stoppedby : public ::testing::TestWithParam<int> {};
 
 TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {

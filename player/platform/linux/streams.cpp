@@ -1,9 +1,12 @@
 #include "player/platform/streams.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "player/platform/signals.h"
 
 namespace {
 
@@ -42,4 +45,15 @@ const char* standardinputpath() {
 
 const char* standardoutputpath() {
   return "/dev/stdout";
+}
+
+// A stop signal that comes during the read breaks it off (EINTR: its handler is set without
+// SA_RESTART); one that came before keeps it from waiting.
+long readsome(int descriptor, char* into, size_t most) {
+  pollfd ready = {descriptor, POLLIN, 0};
+  if (stopsignal() && poll(&ready, 1, 0) == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return static_cast<long>(read(descriptor, into, most));
 }

@@ -3,7 +3,20 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+
+#include "platform/winapi.h"
+#include "player/platform/signals.h"
+
+namespace {
+
+// How often a read from a pipe looks whether a stop signal came while nothing is there.
+constexpr DWORD pipepatience = 20;  // milliseconds
+
+}  // namespace
 
 void binarystdio() {
   _setmode(_fileno(stdin), _O_BINARY);
@@ -28,4 +41,22 @@ const char* standardinputpath() {
 
 const char* standardoutputpath() {
   return nullptr;
+}
+
+// A read from a pipe would wait in the system until its writer writes or closes it, whatever
+// came meanwhile: it starts only once the pipe holds something. A console's read ends at
+// Ctrl+C by itself, and a file's does not wait.
+long readsome(int descriptor, char* into, size_t most) {
+  auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  if (GetFileType(handle) == FILE_TYPE_PIPE) {
+    DWORD waiting = 0;
+    while (PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) && waiting == 0) {
+      if (stopsignal()) {
+        errno = EINTR;
+        return -1;
+      }
+      Sleep(pipepatience);
+    }
+  }
+  return _read(descriptor, into, static_cast<unsigned>(std::min<size_t>(most, INT_MAX)));
 }

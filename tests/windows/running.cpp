@@ -1,0 +1,44 @@
+#include "windows/running.h"
+
+#include "player/playerrun.h"
+#include "support/windows/starting.h"
+
+runningplayer::~runningplayer() {
+  if (process.hProcess) wait(std::chrono::milliseconds(0));
+  if (input) CloseHandle(input);
+}
+
+long runningplayer::wait(std::chrono::milliseconds patience) {
+  if (!process.hProcess) return -1;
+  DWORD code = 0;
+  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(patience.count())) !=
+      WAIT_OBJECT_0) {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    code = static_cast<DWORD>(-1);
+  } else {
+    GetExitCodeProcess(process.hProcess, &code);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  process = {};
+  return static_cast<long>(code);
+}
+
+void startplayer(runningplayer& player, const std::vector<std::string>& args, startedwith how) {
+  player.outpath = tempfile("out.txt", "");
+  player.errpath = tempfile("err.txt", "");
+  HANDLE in = nullptr;
+  if (how.pipedinput) {
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    CreatePipe(&in, &player.input, &inherit, 0);
+    SetHandleInformation(player.input, HANDLE_FLAG_INHERIT, 0);
+  } else {
+    in = inherited("NUL", false);
+  }
+  HANDLE out = inherited(player.outpath, true), err = inherited(player.errpath, true);
+  if (!startprogram(QEM_PLAYER, args, in, out, err, how.console ? CREATE_NEW_CONSOLE : 0,
+                    player.process))
+    player.process = {};
+  for (HANDLE h : {in, out, err}) CloseHandle(h);
+}
