@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "player/observers/text.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
 
@@ -80,29 +81,29 @@ bool declarecatalog(const std::string& text, std::string& error) {
     std::istringstream words(line);
     std::string kind, name, extra, more;
     if (!(words >> kind)) continue;
-    if (!(words >> name)) return fail("expected a name after '" + kind + "'");
+    if (!(words >> name)) return fail("expected a name after " + quotedpart(kind));
     bool counted = static_cast<bool>(words >> extra);
-    if (words >> more) return fail("unexpected '" + more + "'");
+    if (words >> more) return fail("unexpected " + quotedpart(more));
     const kindrow* row = findkind(kind);
     if (!row) {
       std::string known;
       for (const kindrow& k : kinds) known += (known.empty() ? "" : ", ") + std::string(k.word);
-      return fail("unknown kind '" + kind + "' (" + known + ")");
+      return fail("unknown kind " + quotedpart(kind) + " (" + known + ")");
     }
-    if (counted && kind != "slides") return fail("unexpected '" + extra + "'");
+    if (counted && kind != "slides") return fail("unexpected " + quotedpart(extra));
     int count = 0;  // the slides of a set
     if (kind == "slides") {
       count = 3;
       if (counted) {
         std::istringstream number_text(extra);
         if (!(number_text >> count) || !number_text.eof() || count < 0 || count > maxslides)
-          return fail("expected a slide count from 0 to " + std::to_string(maxslides) + ", not '" +
-                      extra + "'");
+          return fail("expected a slide count from 0 to " + std::to_string(maxslides) + ", not " +
+                      quotedpart(extra));
       }
     }
     auto* names = kind == "texture" ? &textures : kind == "capture" ? &captures : &scenes;
     if (auto [first, fresh] = names->emplace(name, number); !fresh)
-      return fail("'" + name + "' is declared twice (first on line " +
+      return fail(quotedpart(name) + " is declared twice (first on line " +
                   std::to_string(first->second) + ")");
     made += row->makes + static_cast<size_t>(count);
     if (made > maxcatalogitems)

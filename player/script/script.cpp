@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "player/observers/text.h"
+
 namespace {
 
 // How a command's words after the verb are read.
@@ -124,12 +126,6 @@ bool unescape(std::string_view raw, std::string& out, std::string& expected) {
   return true;
 }
 
-std::string quoted(std::string_view word) {
-  std::string q = "'";
-  q += word;
-  return q += "'";
-}
-
 // Reads the words after the verb into out by the row's shape.
 bool readarguments(const verbrow& row, std::string_view rest, command& out, std::string& expected) {
   const std::string usage = " (" + std::string(row.usage) + ")";
@@ -137,7 +133,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
     expected = what + usage;
     return false;
   };
-  auto nothingmore = [&]() { return rest.empty() || fail("nothing more, not " + quoted(rest)); };
+  auto nothingmore = [&]() { return rest.empty() || fail("nothing more, not " + quotedpart(rest)); };
   auto nameword = [&](const char* what) {
     std::string_view word = takeword(rest);
     if (word.empty()) return fail(std::string(what) + " after '" + row.word + "'");
@@ -146,7 +142,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
   auto intvalue = [&](const char* what, long long low, long long high) {
     std::string_view word = takeword(rest);
     if (!readnumber(word, out.number) || out.number < low || out.number > high)
-      return fail(std::string(what) + (word.empty() ? "" : ", not " + quoted(word)));
+      return fail(std::string(what) + (word.empty() ? "" : ", not " + quotedpart(word)));
     return nothingmore();
   };
   auto textvalue = [&](bool required) {
@@ -177,7 +173,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
     case shape::onoff: {
       std::string_view word = takeword(rest);
       if (word != "on" && word != "off")
-        return fail("'on' or 'off'" + (word.empty() ? "" : ", not " + quoted(word)));
+        return fail("'on' or 'off'" + (word.empty() ? "" : ", not " + quotedpart(word)));
       out.number = word == "on";
       return nothingmore();
     }
@@ -185,13 +181,13 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
       std::string_view word = takeword(rest);
       if (!readseconds(word, out.seconds))
         return fail("a time in seconds (a number or a ratio A/B, 0 or more)" +
-                    (word.empty() ? "" : ", not " + quoted(word)));
+                    (word.empty() ? "" : ", not " + quotedpart(word)));
       return nothingmore();
     }
     case shape::selection: {
       std::string_view word = takeword(rest);
       if (word != "selection")
-        return fail("'selection'" + (word.empty() ? "" : ", not " + quoted(word)));
+        return fail("'selection'" + (word.empty() ? "" : ", not " + quotedpart(word)));
       return intvalue("a whole number", INT_MIN, INT_MAX);
     }
     case shape::name:
@@ -203,7 +199,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
           "a picture name (letters, digits, '-', '_' and '.', not first; at most " +
           std::to_string(maxpicturename) + " of them; no folder)";
       std::string_view word = takeword(rest);
-      if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quoted(word)));
+      if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quotedpart(word)));
       out.name = std::string(word);
       return nothingmore();
     }
@@ -248,7 +244,7 @@ lineread readcommand(std::string_view line, command& out, std::string& expected)
   expected = "a command";
   for (const verbrow& row : verbs)
     expected += (&row == verbs ? " (" : ", ") + std::string(row.word);
-  expected += "), not " + quoted(word);
+  expected += "), not " + quotedpart(word);
   return lineread::error;
 }
 

@@ -264,6 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  ", line 1: a NUL byte"},
+        badinput{"catalogwordcut",
+                 {"--catalog", "@long.txt=scene a " + std::string(1000000, 'w') + "\n"},
+                 "",
+                 1,
+                 ", line 1: unexpected 'wwww"
+                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"
+                 "...' (the first 80 of 1000000 bytes)"},
         badinput{"catalogtoomuch",
                  {"--catalog", "@sets.txt=" + slidesets(2000)},
                  "",
@@ -292,6 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("frame\nkey a\0b\n", 13),
                  2,
                  "script.play:2: expected no NUL byte"},
+        badinput{"lineofcontrolbytes",
+                 {"@script"},
+                 std::string(65536, '\x01') + "\n",
+                 2,
+                 "...' (the first 80 of 65536 bytes)"},
         badinput{"byteordermark",
                  {"@script"},
                  "\xEF\xBB\xBF"

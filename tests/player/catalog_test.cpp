@@ -13,7 +13,7 @@ using catalogue = hostfixture;
 struct refused {
   const char* what;
   std::string text;
-  const char* error;
+  std::string error;
   size_t declared;  // the declarations made before the refused line
 };
 
@@ -47,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2: a NUL byte, which no name can hold", 1},
         refused{"slidecount", "slides s 1001\n",
                 "line 1: expected a slide count from 0 to 1000, not '1001'", 0},
+        // What a message quotes is cut, and says how much there was.
+        refused{"longkind", std::string(1000000, 'k') + " a\n",
+                "line 1: unknown kind "
+                "'kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"
+                "...' (the first 80 of 1000000 bytes) (scene, text, menu, slides, texture, "
+                "capture)",
+                0},
+        refused{"longestquoted", "scene a " + std::string(80, '\x01') + "\n",
+                "line 1: unexpected '" + std::string(80, '\x01') + "'", 0},
         refused{"toomuch", slidesets(2000),
                 "line 20: the catalogue makes more than 20000 scenes, slides, textures and capture "
                 "sources",

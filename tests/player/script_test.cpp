@@ -14,6 +14,7 @@ namespace {
 const std::string longestpicture(100, 'p');
 const std::string longestsnapshot = "snapshot " + longestpicture;
 const std::string toolongsnapshot = longestsnapshot + "p";
+const std::string longword = std::string(100000, 'w');
 
 struct goodline {
   const char* line;
@@ -117,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         badline{"snapshot a/b", "no folder), not 'a/b'"}, badline{"snapshot a\\b", "not 'a"},
         badline{"snapshot .hidden", "a picture name"}, badline{"snapshot c:x", "a picture name"},
         badline{"snapshot one two", "nothing more, not 'two'"},
-        badline{toolongsnapshot.c_str(), "at most 100 of them"}));
+        badline{toolongsnapshot.c_str(), "at most 100 of them"},
+        // A word that a message quotes is cut.
+        badline{
+            longword.c_str(),
+            "not "
+            "'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' "
+            "(the first 80 of 100000 bytes)"}));
 
 TEST(readcommand, givesblankforblanksandcomments) {
   command c;
