@@ -182,6 +182,8 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   EXPECT_EQ(partialfiles(), std::vector<std::string>());
 }
 
+const std::string longestline(65536, 'c');
+
 const std::string folder = ::testing::TempDir();
 const std::string dossiermodule = (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
                                    "lib" / ("qem-dossier" + std::string(moduleending)))
@@ -299,6 +301,32 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("frame\nkey a\0b\n", 13),
                  2,
                  "script.play:2: expected no NUL byte"},
+        badinput{"utf16littleendian",
+                 {"@script"},
+                 utf16(u"frame\r\nkey \u00EBffect\r\n", true),
+                 0,
+                 "> key \\xebffect    [line 2]"},
+        badinput{"utf16bigendian",
+                 {"@script"},
+                 utf16(u"frame\nkey \u00EBffect\n", false),
+                 0,
+                 "> key \\xebffect    [line 2]"},
+        badinput{"utf16beyondlatin1",
+                 {"@script"},
+                 utf16(u"frame\nkey \u20AC\nframe\n", true),
+                 2,
+                 "script.play:2: expected characters up to U+00FF in a UTF-16 script (each is "
+                 "read as its Latin-1 byte), not U+20AC"},
+        badinput{"longestlinewithcrlf",
+                 {"@script"},
+                 "frame\r\n#" + longestline.substr(1) + "\r\nframe\r\n",
+                 0,
+                 "> frame    [line 3]"},
+        badinput{"toolonglinewithcrlf",
+                 {"@script"},
+                 "frame\r\n#" + longestline + "\r\nframe\r\n",
+                 2,
+                 "script.play:2: expected a line of at most 65536 bytes"},
         badinput{"lineofcontrolbytes",
                  {"@script"},
                  std::string(65536, '\x01') + "\n",
@@ -333,6 +361,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "frame\nsnapshot ../up\n",
                  2,
                  "script.play:2: expected a picture name"},
+        badinput{"snapshotdevice",
+                 {"@script"},
+                 "frame\nsnapshot nul.svg\n",
+                 2,
+                 "script.play:2: expected a picture name that Windows does not keep for a device"},
+        badinput{"snapshotport",
+                 {"@script"},
+                 "frame\nsnapshot Com7\n",
+                 2,
+                 "script.play:2: expected a picture name that Windows does not keep for a device"},
         badinput{"infiniteclock",
                  {"@script"},
                  "advance 1e308\nadvance 1e308\n",

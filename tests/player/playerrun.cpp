@@ -156,6 +156,18 @@ std::string slidesets(int count) {
   return text;
 }
 
+std::string utf16(std::u16string_view text, bool little) {
+  std::string bytes;
+  auto put = [&](char16_t unit) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += little ? low : high;
+    bytes += little ? high : low;
+  };
+  put(0xFEFF);
+  for (char16_t unit : text) put(unit);
+  return bytes;
+}
+
 std::vector<std::string> besides(const std::string& path) {
   namespace fs = std::filesystem;
   std::vector<std::string> found;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct playerrun {
@@ -58,6 +59,10 @@ void expectwholerecords(const std::string& trace);
 
 // A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
 std::string slidesets(int count);
+
+// text in UTF-16 after its byte order mark, little-endian or big-endian, as Notepad and
+// PowerShell write "Unicode".
+std::string utf16(std::u16string_view text, bool little);
 
 // The text of a JSON string field in a trace line ("" when absent).
 std::string textfield(const std::string& line, const std::string& name);

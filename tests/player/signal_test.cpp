@@ -1,7 +1,11 @@
 // What a signal and a crash leave of a scripted run: the real qem-player, a real signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -49,6 +53,47 @@ INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, 
                            return std::string(info.param == SIGINT    ? "sigint"
                                               : info.param == SIGTERM ? "sigterm"
                                                                       : "sighup");
+                         });
+
+// A script on a pipe that brings only comments, in a stream (busy) or one and then nothing
+// (idle): a stop signal ends the run at once, not at the next command.
+class stoppedamongcomments : public ::testing::TestWithParam<bool> {};
+
+TEST_P(stoppedamongcomments, endsatonce) {
+  const bool busy = GetParam();
+  const std::string fifo = tempfile("comments.fifo", "");
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string trace = freshfile("trace.jsonl", "old\n");
+  startedplayer player = startplayer({"--trace", trace, fifo});
+  ASSERT_GT(player.pid, 0);
+  const int writer = open(fifo.c_str(), O_WRONLY);  // once the player reads it
+  ASSERT_NE(writer, -1);
+  auto previous = std::signal(SIGPIPE, SIG_IGN);  // the player goes while this writes
+  std::atomic<bool> stop = false;
+  std::thread comments([&] {
+    const std::string line = "# a comment, and nothing else\n";
+    do {
+      if (write(writer, line.data(), line.size()) < 0) return;
+    } while (busy && !stop);
+  });
+  ASSERT_TRUE(waitfor(player.outpath, "== main scene")) << readfile(player.errpath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(player.pid, SIGTERM);
+  int status = player.wait(std::chrono::seconds(10));
+  stop = true;
+  comments.join();
+  close(writer);
+  std::signal(SIGPIPE, previous);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "still running 10 s after SIGTERM: " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  expectwholerecords(readfile(trace));
+  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(pipes, stoppedamongcomments, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(info.param ? "busy" : "idle");
                          });
 
 TEST(crash, inapluginsentrykeepswhatwaswrittenbesidethefilesandtellswhere) {
