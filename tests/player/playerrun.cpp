@@ -205,3 +205,18 @@ void expectwholerecords(const std::string& trace) {
   }
 }
 
+void expectstoppedrun(const std::string& trace, const std::string& record,
+                      const std::string& account) {
+  const std::string written = readfile(trace);
+  expectwholerecords(written);
+  auto has = [](const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  };
+  EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
+  EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
+  EXPECT_EQ(readfile(record).rfind(std::string(longrun) + "# replay: qem-player ", 0), 0u)
+      << readfile(record);
+  EXPECT_TRUE(has(account, "same screen")) << "the account is told to its end";
+  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+  EXPECT_TRUE(besides(record).empty()) << besides(record).front();
+}

@@ -56,6 +56,13 @@ bool waitfor(const std::string& path, const std::string& part);
 // Every line of a trace is one whole record, and the last ends with its newline.
 void expectwholerecords(const std::string& trace);
 
+// A script whose second command runs far longer than a test waits: a run of it to stop.
+inline constexpr const char* longrun = "frame\nframe 100000000\n";
+// What a run of longrun with --trace trace and --record record, stopped in its long command,
+// leaves: every record of the trace whole, frames of the long command run, the record in
+// place, the account (standard output) told to its end, and no partial file.
+void expectstoppedrun(const std::string& trace, const std::string& record,
+                      const std::string& account);
 
 // A catalogue of count slide sets of 1000 slides, "slides sN 1000" each.
 std::string slidesets(int count);

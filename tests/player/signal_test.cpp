@@ -14,6 +14,7 @@
 
 #include "playerrun.h"
 #include "posixrun.h"
+#include "support/process.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class stoppedby : public ::testing::TestWithParam<int> {};
 
 TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {
   const std::string trace = freshfile("trace.jsonl", "old\n"), record = tempfile("r.play", "old\n");
-  const std::string script = tempfile("long.play", "frame\nframe 100000000\n");
+  const std::string script = tempfile("long.play", longrun);
   startedplayer player = startplayer({"--trace", trace, "--record", record, script});
   ASSERT_GT(player.pid, 0);
   // The account tells the long command as it begins; then let some frames run.
@@ -37,15 +38,7 @@ TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {
   int status = player.wait();
   ASSERT_TRUE(WIFSIGNALED(status)) << status << readfile(player.errpath);
   EXPECT_EQ(WTERMSIG(status), GetParam());
-
-  const std::string written = readfile(trace);
-  expectwholerecords(written);
-  EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
-  EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
-  EXPECT_EQ(readfile(record).rfind("frame\nframe 100000000\n# replay: qem-player ", 0), 0u)
-      << readfile(record);
-  EXPECT_TRUE(has(readfile(player.outpath), "same screen")) << "the account is told to its end";
-  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+  expectstoppedrun(trace, record, readfile(player.outpath));
 }
 
 INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
@@ -95,6 +88,21 @@ INSTANTIATE_TEST_SUITE_P(pipes, stoppedamongcomments, ::testing::Values(true, fa
                          [](const auto& info) {
                            return std::string(info.param ? "busy" : "idle");
                          });
+
+// A pipe whose reader has gone (| head -1) is a write that fails, not a signal that ends the
+// player: the run ends whole, says that standard output cannot be written, and leaves no
+// partial file.
+TEST(brokenpipe, failsthewriteinsteadofendingtheplayer) {
+  const std::string record = freshfile("r.play", "old\n"), status = tempfile("status", "");
+  const std::string script = tempfile("long.play", "frame 3000\n"), err = tempfile("err", "");
+  runshell("{ " + shellword(QEM_PLAYER) + " --trace - --record " + shellword(record) + " " +
+           shellword(script) + " 2>" + shellword(err) + "; echo $? >" + shellword(status) +
+           "; } | head -c 100 >/dev/null");
+  EXPECT_EQ(readfile(status), "1\n") << readfile(err);
+  EXPECT_TRUE(has(readfile(err), "qem-player: cannot write standard output")) << readfile(err);
+  EXPECT_EQ(readfile(record).rfind("frame 3000\n# replay: qem-player ", 0), 0u);
+  EXPECT_TRUE(besides(record).empty()) << besides(record).front();
+}
 
 TEST(crash, inapluginsentrykeepswhatwaswrittenbesidethefilesandtellswhere) {
   // A folder whose qem-dossier.so aborts in its entry, beside the real panorama module.

@@ -25,6 +25,19 @@ long runningplayer::wait(std::chrono::milliseconds patience) {
   return static_cast<long>(code);
 }
 
+bool runningplayer::send(DWORD event) const {
+  // Through void*, as the symbol's own type is not FARPROC's.
+  auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
+  if (!routine || !process.hProcess) return false;
+  HANDLE thread =
+      CreateRemoteThread(process.hProcess, nullptr, 0, routine,
+                         reinterpret_cast<void*>(static_cast<DWORD_PTR>(event)), 0, nullptr);
+  if (!thread) return false;
+  CloseHandle(thread);
+  return true;
+}
+
 void startplayer(runningplayer& player, const std::vector<std::string>& args, startedwith how) {
   player.outpath = tempfile("out.txt", "");
   player.errpath = tempfile("err.txt", "");

@@ -1,5 +1,5 @@
 // The player started under wine and left running, so that a test can act on it meanwhile:
-// feed its standard input from a pipe, give it a console.
+// send it a console control event, feed its standard input from a pipe, give it a console.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +18,9 @@ struct runningplayer {
   ~runningplayer();
   // Waits at most patience for it to end: its exit code, or -1 when it had to be ended.
   long wait(std::chrono::milliseconds patience);
+  // Sends the console control event (CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT) as the
+  // system does: a thread of its own at kernelbase's CtrlRoutine, which calls the handlers.
+  bool send(DWORD event) const;
 };
 
 // How the player is started.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "player/platform/signals.h"
 
@@ -23,8 +24,11 @@ bool plugged(int descriptor, int flags) {
 
 }  // namespace
 
-// The standard streams pass bytes unchanged here already.
-void binarystdio() {}
+// The standard streams pass bytes unchanged here already. With SIGPIPE ignored, a write to a
+// pipe whose reader has gone fails with EPIPE.
+void binarystdio() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 closedstreams plugclosedstandardstreams() {
   closedstreams closed;
@@ -37,6 +41,10 @@ closedstreams plugclosedstandardstreams() {
 bool isterminal(standardstream stream) {
   const int numbers[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
   return isatty(numbers[static_cast<int>(stream)]) != 0;
+}
+
+bool terminaltakesescapes(standardstream stream) {
+  return isterminal(stream);
 }
 
 const char* standardinputpath() {

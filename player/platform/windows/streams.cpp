@@ -13,6 +13,11 @@
 
 namespace {
 
+HANDLE handleof(standardstream stream) {
+  const DWORD numbers[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  return GetStdHandle(numbers[static_cast<int>(stream)]);
+}
+
 // How often a read from a pipe looks whether a stop signal came while nothing is there.
 constexpr DWORD pipepatience = 20;  // milliseconds
 
@@ -30,9 +35,15 @@ closedstreams plugclosedstandardstreams() {
   return {};
 }
 
+// A console has a console mode; the null device, which _isatty takes for a terminal, has none.
 bool isterminal(standardstream stream) {
-  FILE* const files[] = {stdin, stdout, stderr};
-  return _isatty(_fileno(files[static_cast<int>(stream)])) != 0;
+  DWORD mode = 0;
+  return GetConsoleMode(handleof(stream), &mode) != 0;
+}
+
+bool terminaltakesescapes(standardstream stream) {
+  DWORD mode = 0;
+  return GetConsoleMode(handleof(stream), &mode) && (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
 
 const char* standardinputpath() {
