@@ -2,8 +2,8 @@
 #
 # The package a user takes: cpack packs the build (a zip for Windows, a tar.gz on Linux),
 # the package holds exactly the player, the host libraries, the two plug-ins, the demo
-# script (and on Windows the text on how to run it), and the unpacked player runs the demo
-# with the plug-ins it finds beside it.
+# script and the text on how to run them, the demo's comments speak of the package and not of
+# the source tree, and the unpacked player runs the demo with the plug-ins it finds beside it.
 set(work ${BUILD}/package-test)
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND cpack -B ${work} WORKING_DIRECTORY ${BUILD} OUTPUT_QUIET
@@ -26,7 +26,7 @@ if(WINE)
   set(demo demo.play)
   set(player bin/qem-player.exe)
 else()
-  set(expected bin/qem-player lib/libqem.so lib/liblumo.so lib/qem-dossier.so
+  set(expected README.txt bin/qem-player lib/libqem.so lib/liblumo.so lib/qem-dossier.so
     lib/qem-panorama.so share/qem/demo.play)
   set(demo share/qem/demo.play)
   set(player bin/qem-player)
@@ -37,6 +37,17 @@ if(NOT files STREQUAL expected)
 endif()
 
 file(GLOB top ${work}/unpacked/*)
+file(READ ${top}/${demo} comments)
+string(REGEX MATCHALL "(^|\n)#[^\n]*" comments "${comments}")
+foreach(wrong IN ITEMS "make run" "build/bin" "player/README.md")
+  if(comments MATCHES "${wrong}")
+    message(FATAL_ERROR "the packed ${demo} speaks of ${wrong}, which the package does not hold")
+  endif()
+endforeach()
+# bin/qem-player share/qem/demo.play, or bin\qem-player.exe demo.play
+if(NOT comments MATCHES "README\\.txt" OR NOT comments MATCHES "bin.qem-player(\\.exe)? ${demo}")
+  message(FATAL_ERROR "the packed ${demo} does not say how to run it in the package:\n${comments}")
+endif()
 execute_process(COMMAND ${WINE} ${top}/${player} --frames 2 ${top}/${demo}
   WORKING_DIRECTORY ${top} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT err MATCHES "Loading \\(qem\\) dossier \n.*Loading \\(qem\\) panorama \n")
