@@ -154,7 +154,8 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
   const badinput& b = GetParam();
   if (needsposix(b) && !hasposixshell()) GTEST_SKIP() << "the case needs POSIX";
 #ifdef QEM_SANITIZED
-  if (!b.before.empty()) GTEST_SKIP() << "the sanitizers' shadow memory needs the address space";
+  if (b.before.find("ulimit -v") != std::string::npos)
+    GTEST_SKIP() << "the sanitizers' shadow memory needs the address space";
 #endif
   casefiles files(b.script);
   std::vector<std::string> args;
