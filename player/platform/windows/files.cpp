@@ -50,13 +50,11 @@ bool writable(const std::string& name, std::string& error) {
   return false;
 }
 
-// Counted in UTF-16 units, against what the folder's volume takes (255 on NTFS and FAT32).
-bool namefits(const std::string& folder, const std::string& component) {
-  DWORD longest = 255;
-  wchar_t volume[MAX_PATH + 1] = {};
-  const std::filesystem::path where = pathof(folder.empty() ? "." : folder);
-  if (GetVolumePathNameW(where.c_str(), volume, MAX_PATH + 1))
-    GetVolumeInformationW(volume, nullptr, 0, nullptr, &longest, nullptr, nullptr, 0);
+// Counted in UTF-16 units. Every file system Windows writes to (NTFS, ReFS, FAT32, exFAT, UDF)
+// takes 255 of them in a name; asking the volume (GetVolumeInformationW) makes wine complain on
+// standard error where it cannot read a drive's label.
+bool namefits(const std::string&, const std::string& component) {
+  constexpr size_t longest = 255;
   return widetext(component).size() <= longest;
 }
 
