@@ -80,14 +80,15 @@ void outputfile::discard() {
 bool outputfile::open(const std::string& path, std::string& error) {
   discard();
   out.clear();
-  if (!followlinks(path, target, error)) return false;
   std::error_code failed;
-  const fs::file_status status = fs::status(pathof(target), failed);
+  fs::file_status status = fs::status(pathof(path), failed);
   if (fs::is_directory(status)) {
     error = "it is a folder";
     return false;
   }
-  if (isdevice(target)) {
+  // A device is written as it is named: /dev/stdout on a pipe is a link that names no file.
+  if (isdevice(path)) {
+    target = path;
     std::FILE* file = openforwriting(target);
     if (!file) {
       error = std::strerror(errno);
@@ -95,6 +96,16 @@ bool outputfile::open(const std::string& path, std::string& error) {
     }
     sink.attach(file);
     return true;
+  }
+  // A file that is there, however it is named; else the one that a link names, if any.
+  if (fs::exists(status)) {
+    target = nameof(fs::canonical(pathof(path), failed));
+    if (failed) {
+      error = failed.message();
+      return false;
+    }
+  } else if (!followlinks(path, target, error)) {
+    return false;
   }
   const fs::path where = pathof(target);
   if (fs::is_regular_file(status) && !writable(target, error)) return false;
@@ -127,15 +138,15 @@ bool outputfile::commit(std::string& error) {
 }
 
 bool samefile(const std::string& a, const std::string& b) {
+  std::error_code faileda, failedb;
+  if (fs::exists(pathof(a), faileda) && fs::exists(pathof(b), failedb))
+    return fs::equivalent(pathof(a), pathof(b), faileda);
+  // One is not there (yet): the files that links name, if they are links.
   std::string pa = a, pb = b, ignored;
   followlinks(a, pa, ignored);
   followlinks(b, pb, ignored);
-  std::error_code faileda, failedb;
-  const fs::path patha = pathof(pa), pathb = pathof(pb);
-  if (fs::exists(patha, faileda) && fs::exists(pathb, failedb))
-    return fs::equivalent(patha, pathb, faileda);
-  fs::path plaina = fs::weakly_canonical(patha, faileda),
-           plainb = fs::weakly_canonical(pathb, failedb);
+  fs::path plaina = fs::weakly_canonical(pathof(pa), faileda),
+           plainb = fs::weakly_canonical(pathof(pb), failedb);
   return !faileda && !failedb && samename(nameof(plaina), nameof(plainb));
 }
 

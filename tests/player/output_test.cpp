@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "playerrun.h"
+#include "support/process.h"
 
 namespace {
 
@@ -72,6 +73,15 @@ TEST(outputfile, makesafilethatwasnotthereandwritesadevicedirectly) {
   ASSERT_TRUE(device.open("/dev/null", error)) << error;
   EXPECT_TRUE(device.partial().empty());
   EXPECT_TRUE(device.commit(error)) << error;
+}
+
+// /dev/stdout on a pipe is a link to no file (pipe:[N]): it is written as the device it is.
+TEST(outputfile, writesstandardoutputonapipe) {
+  const std::string script = tempfile("frames.play", "frame 2\n"), out = tempfile("out.jsonl", "");
+  EXPECT_EQ(runshell(shellword(QEM_PLAYER) + " --trace /dev/stdout " + shellword(script) +
+                     " 2>/dev/null | cat >" + shellword(out)),
+            0);
+  EXPECT_NE(readfile(out).find("{\"op\":\"frame\",\"n\":2,"), std::string::npos) << readfile(out);
 }
 
 TEST(outputfile, refusesamissingfolderandafolder) {
