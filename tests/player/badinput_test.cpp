@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "player/platform/files.h"
 #include "player/platform/module.h"
 #include "playerrun.h"
 #include "support/process.h"
@@ -185,6 +186,10 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
 
 const std::string longestline(65536, 'c');
 
+// The hint at running frames alone names this platform's null device (NUL on Windows).
+const std::string framesalone =
+    "--frames is for a script run (give " + std::string(nulldevice) + " as the SCRIPT";
+
 const std::string folder = ::testing::TempDir();
 const std::string dossiermodule = (std::filesystem::path(QEM_PLAYER).parent_path().parent_path() /
                                    "lib" / ("qem-dossier" + std::string(moduleending)))
@@ -220,14 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  2,
                  "the console shows its screen on standard output; give --trace a file"},
-        badinput{
-            "consoleframes", {"--console", "--frames", "5"}, "", 2, "--frames is for a script"},
+        badinput{"consoleframes", {"--console", "--frames", "5"}, "", 2, framesalone},
         badinput{"windowconsole",
                  {"--window", "--console"},
                  "",
                  2,
                  "the console and the window are two fronts; give --console or --window"},
-        badinput{"windowframes", {"--window", "--frames", "5"}, "", 2, "--frames is for a script"},
+        badinput{"windowframes", {"--window", "--frames", "5"}, "", 2, framesalone},
         // What the player is given to read.
         badinput{"noscript",
                  {"/nonexistent/tour.play"},
