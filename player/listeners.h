@@ -12,17 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "player/account/account.h"
 #include "player/console/console.h"
 #include "player/drawing/drawnframes.h"
 #include "player/files/runfiles.h"
 #include "player/front/holdback.h"
-#include "player/observers/account.h"
 #include "player/observers/flusher.h"
-#include "player/observers/picture.h"
-#include "player/observers/pictures.h"
+#include "player/observers/framemodel.h"
 #include "player/observers/progress.h"
 #include "player/observers/recorder.h"
 #include "player/observers/trace.h"
+#include "player/pictures/picturefiles.h"
 #include "player/run/observer.h"
 #include "player/script/commandline.h"
 
@@ -41,7 +41,7 @@ class listeners {
   observer& all() { return watch; }
 
   holdback held{kept};                 // where the fronts hold their frames back
-  picture shown;                       // the last frame
+  framemodel shown;                    // the last frame
   std::unique_ptr<drawnframes> drawn;  // the frames drawn through the device; null without one
   std::unique_ptr<picturefiles> pictures;
   std::unique_ptr<console> operatorconsole;

@@ -12,14 +12,14 @@
 #include <new>
 #include <vector>
 
-#include "player/platform/signals.h"
-#include "player/platform/streams.h"
 #include "player/console/console.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
 #include "player/listeners.h"
-#include "player/observers/svg.h"
 #include "player/observers/text.h"
+#include "player/pictures/svg.h"
+#include "player/platform/signals.h"
+#include "player/platform/streams.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"

@@ -72,11 +72,8 @@ const char* host::texturename(const IDirect3DBaseTexture9* texture) {
 }
 
 void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture) {
-  if (!recording()) return;
-  record r{recordop::texture};
-  r.x = static_cast<int>(stage);
-  r.text = host::texturename(texture);
-  emit(r);
+  if (recording())
+    emit(textureof<const char*>{static_cast<int>(stage), host::texturename(texture)});
 }
 
 int host::capture(const char* name) {

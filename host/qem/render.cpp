@@ -55,24 +55,25 @@ int dxscene::_render() {
   hoststate& h = thehost();
   passguard guard(h.drawdepth, h.drawpass, drawnpass);
   if (recording()) {
-    record r{recordop::draw};
-    r.scene = label();
-    r.fx = opt("fx", nullptr);
-    if (!r.fx) r.fx = opt("effect", nullptr);
-    r.tx = opt("tx", nullptr);
-    r.translation = place;
-    r.scale = size;
-    r.rotation = turn;
-    r.depth = h.drawdepth - 1;
-    r.kind = kindof(*this, r.name);
-    r.text = opt("src", nullptr);
-    r.factor = factor;
-    r.alpha = alpha;
-    r.red = red;
-    r.green = green;
-    r.blue = blue;
-    r.slide = slide;
-    emit(r);
+    const char* fx = opt("fx", nullptr);
+    const char* mesh = nullptr;
+    const scenekind kind = kindof(*this, mesh);
+    emit(drawof<const char*>{label(),
+                             fx ? fx : opt("effect", nullptr),
+                             opt("tx", nullptr),
+                             {place[0], place[1], place[2]},
+                             {size[0], size[1], size[2]},
+                             {turn[0], turn[1], turn[2], turn[3]},
+                             h.drawdepth - 1,
+                             kind,
+                             mesh,
+                             opt("src", nullptr),
+                             factor,
+                             alpha,
+                             red,
+                             green,
+                             blue,
+                             slide});
   }
   eachpartandchild(*this, true, [&](dxscene* s) {
     if (s->drawnpass == h.drawpass) return;
@@ -88,19 +89,11 @@ int dxscene::render(IDirect3DDevice9* on, IDirect3DTexture9* with) {
 }
 
 int dxscene::render_begin(IDirect3DDevice9*) {
-  if (recording()) {
-    record r{recordop::begin};
-    r.scene = label();
-    emit(r);
-  }
+  if (recording()) emit(beginof<const char*>{label()});
   return 0;
 }
 
 int dxscene::render_end(IDirect3DDevice9*) {
-  if (recording()) {
-    record r{recordop::end};
-    r.scene = label();
-    emit(r);
-  }
+  if (recording()) emit(endof<const char*>{label()});
   return 0;
 }

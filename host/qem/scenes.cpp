@@ -15,11 +15,7 @@ int dossier::ch(const char*) {
 
 int dossier::exec(const char* commands) {
   if (!commands) return 0;
-  if (recording()) {
-    record r{recordop::exec};
-    r.text = commands;
-    emit(r);
-  }
+  if (recording()) emit(execof<const char*>{commands});
   for (const char* c = commands; *c; ++c) {
     dxscene* main = _main(nullptr);
     if (!main) break;

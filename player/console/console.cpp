@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <exception>
 
-#include "player/platform/signals.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
-#include "player/observers/svg.h"
 #include "player/observers/text.h"
+#include "player/pictures/svg.h"
+#include "player/platform/signals.h"
 
 namespace {
 
@@ -64,15 +64,17 @@ int console::caughtsignal() const {
 }
 
 void console::take(const record& r) {
-  std::string value;
-  if (r.op == recordop::ds) {
-    value = std::to_string(r.value);
-  } else if (r.op == recordop::cm) {
-    value = r.text ? printable(r.text) : "null";
+  std::string name, value;
+  if (const auto* d = std::get_if<dsof<const char*>>(&r)) {
+    name = d->name;
+    value = std::to_string(d->value);
+  } else if (const auto* c = std::get_if<cmof<const char*>>(&r)) {
+    name = c->name;
+    value = c->value ? printable(c->value) : "null";
   } else {
     return;
   }
-  std::string name = r.name ? printable(r.name) : "";
+  name = printable(name);
   auto same =
       std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == name; });
   if (same != changed.end()) changed.erase(same);
@@ -137,8 +139,8 @@ void console::draw(session& s) {
   content.view = &shown.last();
   dxscene* main = dxscene::_main(nullptr);
   std::optional<char> now;
-  for (const drawnline& line : shown.last().lines)
-    if (auto m = statusmode(line.text)) now = m;
+  for (const messageof<keptext>& line : shown.last().lines)
+    if (auto m = statusmode(line.text.str())) now = m;
   if (now) mode = now;
   // A record that cannot be written (--record /dev/full) is told at once, in the title and in
   // the note line when it has nothing else to say.

@@ -19,7 +19,7 @@
 #include "player/console/keys.h"
 #include "player/front/holdback.h"
 #include "player/front/live.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 #include "player/run/session.h"
 
 struct consolesetup {
@@ -34,7 +34,7 @@ class console : public observer {
  public:
   // held: where the trace and the record listen (the console holds frames back there);
   // shown: the picture of the last frame.
-  console(holdback& held, const picture& shown, consolesetup setup)
+  console(holdback& held, const framemodel& shown, consolesetup setup)
       : held(held), shown(shown), setup(std::move(setup)) {}
   void take(const record& r) override;
   void event(const eventreport& e) override;
@@ -59,7 +59,7 @@ class console : public observer {
   void draw(session& s);
 
   holdback& held;
-  const picture& shown;
+  const framemodel& shown;
   consolesetup setup;
   keymap keys;
   bool quitting = false;

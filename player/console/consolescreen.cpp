@@ -49,22 +49,23 @@ void putrows(int row, const std::vector<std::string>& items, int rows, attr_t lo
 }
 
 std::string drawnitem(const drawnscene& s) {
-  std::string item = printable(s.scene);
+  std::string item = printable(s.label());
   std::string look;
-  if (s.fx) look += "fx=" + printable(*s.fx);
-  if (s.tx) look += std::string(look.empty() ? "" : " ") + "tx=" + printable(*s.tx);
+  if (s.drawn.fx) look += "fx=" + printable(s.drawn.fx.str());
+  if (s.drawn.tx)
+    look += std::string(look.empty() ? "" : " ") + "tx=" + printable(s.drawn.tx.str());
   return look.empty() ? item : item + "[" + look + "]";
 }
 
 void drawframe(const frameview& view, int top, int height) {
   std::string captions;
-  for (const drawncaption& c : view.captions)
-    captions += (captions.empty() ? "" : " | ") + printable(c.text);
-  for (const drawnline& line : view.lines) {
+  for (const displayof<keptext>& c : view.captions)
+    captions += (captions.empty() ? "" : " | ") + printable(c.text.str());
+  for (const messageof<keptext>& line : view.lines) {
     if (line.y < 0 || line.y >= frameheight) continue;
     int row = top + line.y * height / frameheight;
     int column = static_cast<int>(static_cast<long long>(line.x) * COLS / framewidth);
-    put(row, column, printable(line.text), COLOR_PAIR(colourpair(line.argb)) | A_BOLD);
+    put(row, column, printable(line.text.str()), COLOR_PAIR(colourpair(line.argb)) | A_BOLD);
   }
   put(top, std::max(0, (COLS - static_cast<int>(captions.size())) / 2), captions, A_BOLD);
 }
@@ -133,8 +134,8 @@ void drawscreen(const screencontent& content) {
   std::vector<std::string> bound;
   if (content.view) {
     for (const drawnscene& s : content.view->scenes) drawn.push_back(drawnitem(s));
-    for (const boundtexture& t : content.view->textures)
-      bound.push_back(t.texture ? printable(*t.texture) : "null");
+    for (const textureof<keptext>& t : content.view->textures)
+      bound.push_back(t.texture ? printable(t.texture.str()) : "null");
   }
   putrows(row, drawn, bottom.drawn);
   row += bottom.drawn;

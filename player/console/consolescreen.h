@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 struct screencontent {
   const frameview* view = nullptr;

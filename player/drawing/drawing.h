@@ -1,7 +1,7 @@
 // The frame drawn through the platform's Direct3D 9 device: the frame model (the picture of
-// player/observers/picture.h, the same records the trace is made of) drawn between
+// player/observers/framemodel.h, the same records the trace is made of) drawn between
 // BeginScene and EndScene, each scene where the host's one rule stands it, so that the drawn
-// frame and the SVG sketch agree on where things are (player/observers/placing.h).
+// frame and the SVG sketch agree on where things are (player/pictures/placing.h).
 //
 // The Windows build draws on the host's real device (drawing/windows/); the Linux build has
 // no device and draws nothing (drawing/absent.cpp), and its pictures are the SVG sketches.
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class drawing {
  public:

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "player/drawing/drawing.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class drawnframes : public observer {
  public:
-  drawnframes(const picture& shown, drawing& on) : shown(shown), on(on) {}
+  drawnframes(const framemodel& shown, drawing& on) : shown(shown), on(on) {}
   void take(const record&) override {}
   void begin(const command&, int) override { drawnow(); }
   void frame(int, double) override { drawnow(); }
@@ -21,7 +21,7 @@ class drawnframes : public observer {
   drawing& device() { return on; }
 
  private:
-  const picture& shown;
+  const framemodel& shown;
   drawing& on;
   bool drawn = false;
   unsigned long version = 0;  // the picture's version last drawn

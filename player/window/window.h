@@ -14,7 +14,7 @@
 
 #include "player/drawing/drawnframes.h"
 #include "player/front/holdback.h"
-#include "player/observers/pictures.h"
+#include "player/pictures/picturefiles.h"
 #include "player/run/session.h"
 
 // What the window works with.

@@ -68,16 +68,16 @@ TEST_F(scenegraph, drawrecordscarryeffectandtexture) {
   raven->translation(2.5f, -2.0f, -2.0f);
   root->lst("raven", raven);
   root->render(root->device, dxscene::tx("active", nullptr));
-  auto draws = records.of(recordop::draw);
+  auto draws = records.of<drawof>();
   ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].tx, "a");
   EXPECT_EQ(draws[1].scene, "shader(fx=blue):mesh:raven") << "a labelled scene keeps its label";
   EXPECT_EQ(draws[1].fx, "blue");
   EXPECT_FLOAT_EQ(draws[1].translation[0], 2.5f);
   EXPECT_EQ(draws[2].scene, "mesh:raven");
-  auto textures = records.of(recordop::texture);
+  auto textures = records.of<textureof>();
   ASSERT_EQ(textures.size(), 1u);
-  EXPECT_FALSE(textures[0].hastext) << "no texture named active in an empty host";
+  EXPECT_FALSE(textures[0].texture) << "no texture named active in an empty host";
 }
 
 TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
@@ -107,17 +107,17 @@ TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
                               {"slides", 1, scenekind::content},
                               {"first", 2, scenekind::content},
                               {"panel", 1, scenekind::image}};
-  auto draws = records.of(recordop::draw);
+  auto draws = records.of<drawof>();
   ASSERT_EQ(draws.size(), expected.size());
   for (size_t i = 0; i < draws.size(); ++i) {
     EXPECT_EQ(draws[i].scene, expected[i].scene);
     EXPECT_EQ(draws[i].depth, expected[i].depth) << expected[i].scene;
     EXPECT_EQ(draws[i].kind, expected[i].kind) << expected[i].scene;
   }
-  EXPECT_EQ(draws[1].text, "morph-color");
+  EXPECT_EQ(draws[1].source, "morph-color");
   EXPECT_FLOAT_EQ(draws[1].factor, 0.9f);
-  EXPECT_EQ(draws[2].name, "acube");
-  EXPECT_FALSE(draws[2].hastext);
+  EXPECT_EQ(draws[2].mesh, "acube");
+  EXPECT_FALSE(draws[2].source);
   EXPECT_EQ(draws[3].slide, 2);
   EXPECT_EQ(std::vector<int>({draws[3].alpha, draws[3].red, draws[3].green, draws[3].blue}),
             std::vector<int>({128, 10, 20, 30}));
@@ -125,9 +125,9 @@ TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
   // A render from outside starts at depth 0 again.
   records.clear();
   slides->_render();
-  ASSERT_EQ(records.of(recordop::draw).size(), 2u);
-  EXPECT_EQ(records.of(recordop::draw)[0].depth, 0);
-  EXPECT_EQ(records.of(recordop::draw)[1].depth, 1);
+  ASSERT_EQ(records.of<drawof>().size(), 2u);
+  EXPECT_EQ(records.of<drawof>()[0].depth, 0);
+  EXPECT_EQ(records.of<drawof>()[1].depth, 1);
 }
 
 TEST_F(scenegraph, propagatereachesthewholegraphonceeach) {
@@ -161,8 +161,8 @@ TEST_F(scenegraph, execsendseachcharactertothemainscene) {
   dxscene::_main(main);
   dossier::exec("n:r");
   EXPECT_EQ(main->got, (std::vector<std::string>{"key:n", "key::", "key:r"}));
-  ASSERT_EQ(records.of(recordop::exec).size(), 2u);
-  EXPECT_EQ(records.of(recordop::exec)[1].text, "n:r");
+  ASSERT_EQ(records.of<execof>().size(), 2u);
+  EXPECT_EQ(records.of<execof>()[1].text, "n:r");
 }
 
 TEST_F(scenegraph, panoramaentersthehostsparticlelayersandslidesets) {
@@ -188,10 +188,10 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
                "capture/camera");
   host::device()->SetTexture(0, a);
   host::device()->SetTexture(0, nullptr);
-  auto textures = records.of(recordop::texture);
+  auto textures = records.of<textureof>();
   ASSERT_EQ(textures.size(), 2u);
-  EXPECT_EQ(textures[0].text, "a");
-  EXPECT_FALSE(textures[1].hastext);
+  EXPECT_EQ(textures[0].texture, "a");
+  EXPECT_FALSE(textures[1].texture);
 }
 
 }  // namespace

@@ -17,17 +17,20 @@ struct drawrecord {
 
 // Hands the record that d describes to to.
 inline void take(listener& to, const drawrecord& d) {
-  const float place[3] = {d.x, 0, 0}, scale[3] = {d.size, d.size, d.size}, turn[4] = {};
-  record r{recordop::draw};
-  r.scene = d.scene;
-  r.depth = d.depth;
-  r.kind = d.kind;
-  r.name = d.mesh;
-  r.fx = d.fx;
-  r.tx = d.tx;
-  r.translation = place;
-  r.scale = scale;
-  r.rotation = turn;
-  r.alpha = d.alpha;
-  to.take(r);
+  to.take(drawof<const char*>{d.scene,
+                              d.fx,
+                              d.tx,
+                              {d.x, 0, 0},
+                              {d.size, d.size, d.size},
+                              {0, 0, 0, 0},
+                              d.depth,
+                              d.kind,
+                              d.mesh,
+                              nullptr,
+                              1.0f,
+                              d.alpha,
+                              255,
+                              255,
+                              255,
+                              0});
 }

@@ -1,6 +1,6 @@
 // Where the scenes of a frame stand and how they are labelled, for the sketch and the drawn
 // frame alike: labels of rectangles at one place stand one under another.
-#include "player/observers/placing.h"
+#include "player/pictures/placing.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct scenecase {
 };
 
 frameview frameof(std::initializer_list<scenecase> scenes) {
-  picture p;
+  framemodel p;
   p.frame(1, 0);
   for (const scenecase& c : scenes)
     take(p, {.scene = c.scene,
@@ -54,7 +54,7 @@ TEST(placing, labelsascenewithitseffecttextureandslide) {
   EXPECT_EQ(scenelabel(s), "slides/casus");
   s.stands.effect.emplace("color-red");
   s.stands.texture.emplace("5");
-  s.slide = 2;
+  s.drawn.slide = 2;
   EXPECT_EQ(scenelabel(s), "slides/casus fx=color-red tx=5 slide 2");
   // In its look's colour, tinted, as ARGB.
   s.stands.tint[0] = 0.5f;

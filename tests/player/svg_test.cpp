@@ -1,6 +1,6 @@
 // The snapshot: well-formed SVG (rsvg-convert reads it), texts escaped, the scenes where
 // their nested placements put them and the text lines where their coordinates put them.
-#include "player/observers/svg.h"
+#include "player/pictures/svg.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A frame with one mesh at each of the given scales, one inside the other.
 frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
-  picture p;
+  framemodel p;
   p.frame(3, 0);
   int depth = 0;
   for (float size : scales)
@@ -94,8 +94,8 @@ TEST(snapshot, ofawkwardtextsisreadable) {
   view.lines.push_back({"qem/\x02odd<", -40, 900, 0xff00ff00u, "off the frame"});
   view.lines.push_back({"plain", 0, 0, 0xffffffffu, ""});
   view.captions.push_back({"caption & \xe9", "scene<1>"});
-  view.textures.push_back({0, std::nullopt});
-  view.textures.push_back({0, std::string("a&b")});
+  view.textures.push_back({0, nullptr});
+  view.textures.push_back({0, "a&b"});
   std::string path = tempfile("awkward.svg", "");
   ASSERT_TRUE(writesvgfile(path, view));
   EXPECT_TRUE(converts(path)) << readfile(path);

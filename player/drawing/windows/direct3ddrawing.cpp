@@ -4,7 +4,7 @@
 #include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/png.h"
 #include "player/drawing/windows/states.h"
-#include "player/observers/placing.h"
+#include "player/pictures/placing.h"
 #include "qem/host.h"
 
 namespace {
@@ -55,7 +55,7 @@ void direct3ddrawing::scenes(const frameview& view, const std::vector<int>& rows
   for (size_t i = 0; i < view.scenes.size(); ++i) {
     const drawnscene& s = view.scenes[i];
     if (rows[i] < 0) continue;  // nothing of its own, or beyond what floats hold
-    if (s.kind == scenekind::mesh)
+    if (s.drawn.kind == scenekind::mesh)
       meshes.draw(device, s);
     else if (isparticles(s))
       panels.particles(device, s, view.clock);
@@ -65,11 +65,12 @@ void direct3ddrawing::scenes(const frameview& view, const std::vector<int>& rows
 }
 
 void direct3ddrawing::texts(const frameview& view, const std::vector<int>& rows) {
-  for (const drawnline& line : view.lines)
-    text.line(fontof(line.on), line.x, line.y, line.argb, line.text);
+  for (const messageof<keptext>& line : view.lines)
+    text.line(fontof(line.scene.str()), line.x, line.y, line.argb, line.text.str());
   for (size_t i = 0; i < view.captions.size(); ++i) {
-    const glyphbox at = captionat(i, view.captions[i].text.size());
-    text.line(captionfont(), at.x, at.y, captioncolour, view.captions[i].text);
+    const std::string& caption = view.captions[i].text.str();
+    const glyphbox at = captionat(i, caption.size());
+    text.line(captionfont(), at.x, at.y, captioncolour, caption);
   }
   for (size_t i = 0; i < view.scenes.size(); ++i) {
     if (rows[i] < 0) continue;

@@ -1,6 +1,6 @@
 // The picture of the last frame: a frame starts it afresh, a command that draws replaces it,
 // one that draws nothing leaves it.
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,23 @@
 namespace {
 
 record message(const char* text) {
-  record r{recordop::message};
-  r.scene = "small";
-  r.text = text;
-  return r;
+  return messageof<const char*>{"small", 0, 0, 0, text};
 }
 
-std::vector<std::string> texts(const picture& p) {
+std::vector<std::string> texts(const framemodel& p) {
   std::vector<std::string> all;
-  for (const drawnline& line : p.last().lines) all.push_back(line.text);
+  for (const messageof<keptext>& line : p.last().lines) all.push_back(line.text.str());
   return all;
 }
 
 TEST(picture, keepsthelastframeuntilsomethingdrawsanew) {
-  picture p;
+  framemodel p;
   command c;
   p.frame(1, 0.5);
   p.take(message("one"));
   p.take(message("two"));
-  record setting{recordop::ds};
-  setting.name = "flip";
-  p.begin(c, 1);    // a key: it draws nothing
-  p.take(setting);  // and changes a setting, which is not drawing
+  p.begin(c, 1);                         // a key: it draws nothing
+  p.take(dsof<const char*>{"flip", 1});  // and changes a setting, which is not drawing
   EXPECT_EQ(texts(p), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(p.last().frame, 1);
   p.begin(c, 2);  // a render: it draws
@@ -45,7 +40,7 @@ TEST(picture, keepsthelastframeuntilsomethingdrawsanew) {
 
 // The frame model: each scene stands in the scene it was drawn inside, and takes its effect,
 // texture and tint from it by the host's rule.
-class framemodel : public ::testing::Test {
+class standing : public ::testing::Test {
  protected:
   // A draw record at depth, placed at x and scaled by size.
   void draw(const char* scene, int depth, float x = 0, float size = 1, const char* fx = nullptr,
@@ -58,19 +53,15 @@ class framemodel : public ::testing::Test {
              .tx = tx,
              .alpha = alphas});
   }
-  void bind(const char* texture) {
-    record r{recordop::texture};
-    r.text = texture;
-    p.take(r);
-  }
+  void bind(const char* texture) { p.take(textureof<const char*>{0, texture}); }
   const drawnscene& scene(size_t i) const { return p.last().scenes.at(i); }
   // Where a scene's centre stands on the picture, in pixels from the left.
   double centre(size_t i) const { return topicture({0, 0, 0}, scene(i).stands.frame).x; }
-  picture p;
+  framemodel p;
   int alphas = 255;
 };
 
-TEST_F(framemodel, standseachsceneinitsparentsframe) {
+TEST_F(standing, standseachsceneinitsparentsframe) {
   p.frame(1, 0);
   draw("main", 0);
   draw("shader(fx=red):mesh:knot", 1, -3, 0.5f, "red");
@@ -90,7 +81,7 @@ TEST_F(framemodel, standseachsceneinitsparentsframe) {
   EXPECT_EQ(scene(3).stands.effect, std::nullopt);
 }
 
-TEST_F(framemodel, takesthetextureofthescenesitstandsinelsetheonebound) {
+TEST_F(standing, takesthetextureofthescenesitstandsinelsetheonebound) {
   p.frame(1, 0);
   draw("main", 0);
   bind("active");
@@ -111,7 +102,7 @@ TEST_F(framemodel, takesthetextureofthescenesitstandsinelsetheonebound) {
   EXPECT_EQ(scene(0).parent, -1);
 }
 
-TEST_F(framemodel, tintsascenebythecoloursofthescenesitstandsin) {
+TEST_F(standing, tintsascenebythecoloursofthescenesitstandsin) {
   p.frame(1, 0);
   alphas = 51;
   draw("faded", 0);

@@ -1,4 +1,4 @@
-#include "player/observers/svg.h"
+#include "player/pictures/svg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "draw/textlayout.h"
 #include "player/files/output.h"
 #include "player/observers/json.h"
-#include "player/observers/placing.h"
+#include "player/pictures/placing.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void writescene(std::ostream& out, const drawnscene& s, int row) {
   const unsigned colour = scenecolour(s);
   const std::string paint = rgb(colour), alpha = opacity(colour);
   const bool wire = lookfor(s).wireframe;
-  out << "<g class=\"scene\"" << attribute("data-scene", xmltext(s.scene)) << ">\n";
+  out << "<g class=\"scene\"" << attribute("data-scene", xmltext(s.label())) << ">\n";
   out << "<rect" << attribute("x", number(box.left)) << attribute("y", number(box.top))
       << attribute("width", number(box.right - box.left))
       << attribute("height", number(box.bottom - box.top)) << attribute("fill", paint)
@@ -123,22 +123,23 @@ void writesvg(std::ostream& out, const frameview& view) {
   const std::vector<int> rows = labelrows(view);
   for (size_t i = 0; i < view.scenes.size(); ++i)
     if (rows[i] >= 0) writescene(out, view.scenes[i], rows[i]);
-  for (const drawnline& line : view.lines) {
+  for (const messageof<keptext>& line : view.lines) {
+    const std::string& on = line.scene.str();
     std::string colour = attribute("fill", rgb(line.argb)) +
                          attribute("fill-opacity", opacity(line.argb)) +
-                         attribute("data-on", xmltext(line.on));
-    out << textline("line", line.x, line.y, fontof(line.on), colour, line.text);
+                         attribute("data-on", xmltext(on));
+    out << textline("line", line.x, line.y, fontof(on), colour, line.text.str());
   }
   for (size_t i = 0; i < view.captions.size(); ++i) {
-    const drawncaption& c = view.captions[i];
-    const glyphbox at = captionat(i, c.text.size());
-    std::string rest = " fill=\"#ffffff\"" + attribute("data-scene", xmltext(c.scene));
-    out << textline("caption", at.x, at.y, captionfont(), rest, c.text);
+    const displayof<keptext>& c = view.captions[i];
+    const glyphbox at = captionat(i, c.text.str().size());
+    std::string rest = " fill=\"#ffffff\"" + attribute("data-scene", xmltext(c.scene.str()));
+    out << textline("caption", at.x, at.y, captionfont(), rest, c.text.str());
   }
   if (!view.textures.empty()) {
     std::string bound = "textures bound:";
-    for (const boundtexture& t : view.textures)
-      (bound += " ") += std::to_string(t.stage) + ":" + (t.texture ? *t.texture : "null");
+    for (const textureof<keptext>& t : view.textures)
+      (bound += " ") += std::to_string(t.stage) + ":" + (t.texture ? t.texture.str() : "null");
     out << placedtext("textures", 8, frameheight - footsize / 2.0, footsize, " fill=\"#a0a0a0\"",
                       bound);
   }

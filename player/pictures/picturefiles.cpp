@@ -1,9 +1,9 @@
-#include "player/observers/pictures.h"
+#include "player/pictures/picturefiles.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "player/observers/svg.h"
+#include "player/pictures/svg.h"
 
 bool picturefiles::makefolder(std::string& error) const {
   std::error_code failed;

@@ -29,7 +29,7 @@
 #include <string_view>
 
 #include "draw/projection.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 // The text as XML character data or attribute value.
 std::string xmltext(std::string_view bytes);

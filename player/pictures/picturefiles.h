@@ -10,13 +10,13 @@
 #include <string>
 
 #include "player/drawing/drawnframes.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class picturefiles {
  public:
   // folder: where the pictures go ("" for the current folder); drawn: the drawn frames, or
   // null where none are drawn, and why then says why; notes: where the player says so.
-  picturefiles(std::string folder, const picture& shown, drawnframes* drawn, std::string why,
+  picturefiles(std::string folder, const framemodel& shown, drawnframes* drawn, std::string why,
                std::ostream& notes)
       : folder(std::move(folder)), shown(shown), drawn(drawn), why(std::move(why)), notes(notes) {}
   // Makes the folder when it is missing; false, with error, when it cannot be made.
@@ -29,7 +29,7 @@ class picturefiles {
   std::string path(const std::string& name, const char* ending) const;
   void note(const std::string& reason);
   std::string folder;
-  const picture& shown;
+  const framemodel& shown;
   drawnframes* drawn;
   std::string why;
   std::ostream& notes;

@@ -17,7 +17,7 @@
 #include "draw/looks.h"
 #include "draw/projection.h"
 #include "draw/textlayout.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 bool hasshape(const drawnscene& s);
 // The rectangle a scene with a shape covers.

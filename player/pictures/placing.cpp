@@ -1,4 +1,4 @@
-#include "player/observers/placing.h"
+#include "player/pictures/placing.h"
 
 #include <cmath>
 #include <map>
@@ -15,12 +15,13 @@ unsigned component(float part) {
 }  // namespace
 
 bool hasshape(const drawnscene& s) {
-  return s.kind == scenekind::mesh || s.kind == scenekind::content || s.kind == scenekind::image;
+  const scenekind kind = s.drawn.kind;
+  return kind == scenekind::mesh || kind == scenekind::content || kind == scenekind::image;
 }
 
 picturebox boxof(const drawnscene& s) {
-  if (s.kind != scenekind::mesh) return unitboxonpicture(s.stands.frame);
-  const shape& made = shapeof(s.mesh);
+  if (s.drawn.kind != scenekind::mesh) return unitboxonpicture(s.stands.frame);
+  const shape& made = shapeof(s.drawn.mesh.str());
   return boxonpicture(s.stands.frame, made.low, made.high);
 }
 
@@ -40,14 +41,14 @@ unsigned argbof(float alpha, const colour3& c) {
 unsigned scenecolour(const drawnscene& s) {
   const float centre[3] = {0, 0, 0}, towards[3] = {0, 0, -1};
   const float* tint = s.stands.tint;
-  return argbof(tint[0], tinted(paintedcolour(lookfor(s), centre, towards, s.scene), tint));
+  return argbof(tint[0], tinted(paintedcolour(lookfor(s), centre, towards, s.label()), tint));
 }
 
 std::string scenelabel(const drawnscene& s) {
-  std::string label = s.scene;
+  std::string label = s.label();
   if (s.stands.effect) label += " fx=" + *s.stands.effect;
   if (s.stands.texture) label += " tx=" + *s.stands.texture;
-  if (s.slide != 0) label += " slide " + std::to_string(s.slide);
+  if (s.drawn.slide != 0) label += " slide " + std::to_string(s.drawn.slide);
   return label;
 }
 
