@@ -219,6 +219,8 @@ template <class... each>
 struct overloaded : each... {
   using each::operator()...;
 };
+template <class... each>
+overloaded(each...) -> overloaded<each...>;
 
 LUMO_API const char* recordname(recordop op);
 

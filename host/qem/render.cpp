@@ -3,7 +3,7 @@
 // once per pass.
 #include "lumo/record.h"
 #include "qem/scenes.h"
-#include "qem/state.h"
+#include "qem/hoststate.h"
 
 namespace {
 

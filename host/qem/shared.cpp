@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "lumo/record.h"
-#include "qem/state.h"
+#include "qem/hoststate.h"
 
 hoststate& thehost() {
   static hoststate* state = new hoststate;

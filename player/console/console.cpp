@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "player/console/consoleoptions.h"
 #include "player/console/consolescreen.h"
 #include "player/console/modehelp.h"
 #include "player/observers/text.h"
-#include "player/pictures/svg.h"
 #include "player/platform/signals.h"
+#include "player/platform/streams.h"
 
 namespace {
 
@@ -57,10 +58,21 @@ class terminal {
 
 }  // namespace
 
-const bool console::built = true;
+std::unique_ptr<front> makeconsole() {
+  return std::make_unique<console>();
+}
 
-int console::caughtsignal() const {
+int console::endsignal() const {
   return hungup ? SIGHUP : 0;
+}
+
+bool console::fits(const playeroptions& o, std::string& error) const {
+  if (!consoleoptions(o, error)) return false;
+  if (!isterminal(standardstream::input) || !isterminal(standardstream::output))
+    error = std::string("the console needs a terminal on standard input and standard output") +
+            (o.script ? "; leave out --console to play the SCRIPT"
+                      : "; give a SCRIPT (a file, or - for standard input)");
+  return error.empty();
 }
 
 void console::take(const record& r) {
@@ -87,7 +99,7 @@ void console::event(const eventreport& e) {
       "event " + printable(e.kind) + " " + printable(e.value) + " -> " + std::to_string(e.result);
 }
 
-bool console::run(session& s, int firstline, std::string& error) {
+bool console::run(const frontsetup& s, std::string& error) {
   try {
     terminal term;
     if (!term.open()) {
@@ -95,7 +107,7 @@ bool console::run(session& s, int firstline, std::string& error) {
       error = std::string("cannot open the terminal (TERM=") + (name ? name : "") + ")";
       return false;
     }
-    liverun live(s, held, setup.step, firstline);
+    liverun live(s.run, s.held, s.step, s.firstline);
     loop(s, live);
   } catch (const std::exception& e) {
     error = std::string("the console stopped: ") + e.what();
@@ -104,7 +116,7 @@ bool console::run(session& s, int firstline, std::string& error) {
   return true;
 }
 
-void console::loop(session& s, liverun& live) {
+void console::loop(const frontsetup& s, liverun& live) {
   draw(s);
   while (!quitting && !stopsignal()) {
     if (live.tick()) draw(s);
@@ -115,49 +127,42 @@ void console::loop(session& s, liverun& live) {
       quitting = hungup;
       continue;
     }
-    press(live, code);
+    press(s, live, code);
     draw(s);
   }
   live.releaseframes();
 }
 
-void console::press(liverun& live, int code) {
+void console::press(const frontsetup& s, liverun& live, int code) {
   const char* name = keyname(code);
   keyaction a = keys.take(code, name ? name : "");
   quitting = live.act(
-      a, keys.controlheld(), [&] { return snapshot(); }, note);
+      a, keys.controlheld(), [&] { return writeframepicture(s.pictures, s.shown); }, note);
 }
 
-std::string console::snapshot() {
-  std::string file = "qem-frame-" + std::to_string(shown.last().frame) + ".svg";
-  return writesvgfile(file, shown.last()) ? "snapshot written to " + file
-                                          : "cannot write the snapshot " + file;
-}
-
-void console::draw(session& s) {
+void console::draw(const frontsetup& s) {
   screencontent content;
-  content.view = &shown.last();
-  dxscene* main = dxscene::_main(nullptr);
+  content.view = &s.shown.last();
   std::optional<char> now;
-  for (const messageof<keptext>& line : shown.last().lines)
+  for (const messageof<keptext>& line : s.shown.last().lines)
     if (auto m = statusmode(line.text.str())) now = m;
   if (now) mode = now;
   // A record that cannot be written (--record /dev/full) is told at once, in the title and in
   // the note line when it has nothing else to say.
-  content.title = livetitle(s, setup.record, setup.recordout, keys.controlheld());
-  const bool recordfails = setup.recordout && !setup.recordout->good();
-  if (mode && main) {
-    content.help = modehelp(*mode, *main);
+  content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
+  const bool recordfails = s.recordout && !s.recordout->good();
+  if (mode) {
+    content.help = modehelp(*mode, session::alias);
     if (!now) content.help.front() += " (as last shown; the status line is hidden)";
   } else {
     content.help = {"the scene shows no command mode"};
   }
-  content.keyline = dxscene::_key(nullptr);
+  content.keyline = session::keyline();
   content.lastevent = lastevent;
   for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
   content.keys = keyhelp();
   content.note = note;
   if (recordfails && note.empty())
-    content.note = "cannot write the record " + setup.record + "; the session is not recorded";
+    content.note = "cannot write the record " + s.record + "; the session is not recorded";
   drawscreen(content);
 }

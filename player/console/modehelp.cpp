@@ -88,7 +88,7 @@ std::optional<char> statusmode(std::string_view text) {
   return text[n - 3];
 }
 
-std::vector<std::string> modehelp(char mode, dxscene& scene) {
+std::vector<std::string> modehelp(char mode, const aliasreader& alias) {
   const moderow* row = rowof(mode);
   std::string name = mode == 'n' ? "" : "mode " + printable(std::string(1, mode)) + ": ";
   std::vector<std::string> items{name + (row ? row->title : "no commands, keys go to the scene")};
@@ -100,8 +100,7 @@ std::vector<std::string> modehelp(char mode, dxscene& scene) {
     for (int c = '!'; c < 0x7f; ++c) {
       if (among(static_cast<char>(c), row->skipped)) continue;
       std::string key{mode, ':', static_cast<char>(c)};
-      const char* named = scene.eq(key.c_str(), nullptr);
-      if (named != key.c_str()) items.push_back(key.substr(2) + "=" + printable(named));
+      if (auto named = alias(key)) items.push_back(key.substr(2) + "=" + printable(*named));
     }
   }
   if (mode != 'n') items.push_back("n : ; space leave");

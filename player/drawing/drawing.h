@@ -21,10 +21,9 @@ class drawing {
   // Writes the frame last drawn as a PNG file of 1024 by 768 pixels; false, with error,
   // when it cannot.
   virtual bool writepng(const std::string& path, std::string& error) = 0;
+  // Shows the frame last drawn in a window of the platform's (an HWND on Windows).
+  virtual void present(void* window) = 0;
 };
-
-// Whether this build draws frames (the Windows build; it still needs a device to draw on).
-extern const bool drawingbuilt;
 
 // The drawing on the host's Direct3D device (host::drawingdevice); null where there is none
 // (the Linux build, or Windows without a display), and why then says why.

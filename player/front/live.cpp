@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "player/observers/recorder.h"
 #include "player/observers/text.h"
-#include "qem/dxscene.h"
-#include "qem/host.h"
+#include "player/script/scripttext.h"
 
 namespace {
 
@@ -60,7 +58,7 @@ bool liverun::perform(const std::string& line, std::string& problem) {
 }
 
 bool liverun::send(const keyaction& a, std::string& problem) {
-  bool wrap = a.control && !dxscene::_ctrl(-1);
+  bool wrap = a.control && !session::controlheld();
   bool done =
       (!wrap || perform("ctrl on", problem)) && perform(eventline(a.kind, a.value), problem);
   if (wrap) done = perform("ctrl off", problem) && done;
@@ -91,10 +89,8 @@ bool liverun::act(const keyaction& a, bool controlheld,
 
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld) {
-  dxscene* main = dxscene::_main(nullptr);
-  std::string title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
-                      "   frame " + std::to_string(s.framecount()) + "   clock " +
-                      seconds(host::clock());
+  std::string title = "qem-player   " + session::mainlabel() + "   frame " +
+                      std::to_string(s.framecount()) + "   clock " + seconds(session::clock());
   if (!record.empty())
     title +=
         (recordout && !recordout->good() ? "   not recording: cannot write " : "   recording to ") +

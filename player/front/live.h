@@ -18,7 +18,7 @@
 #include <string>
 
 #include "player/front/holdback.h"
-#include "player/front/keys.h"
+#include "player/front/keyboard.h"
 #include "player/run/session.h"
 
 class liverun {

@@ -25,11 +25,15 @@ void picturefiles::note(const std::string& reason) {
           << "(NAME.svg)" << std::endl;
 }
 
-bool picturefiles::write(const std::string& name, std::string& error) {
-  if (drawn && drawn->drawnow()) return drawn->device().writepng(path(name, ".png"), error);
+std::optional<std::string> picturefiles::write(const std::string& name, std::string& error) {
+  if (drawn && drawn->drawnow()) {
+    const std::string file = path(name, ".png");
+    if (drawn->device().writepng(file, error)) return file;
+    return std::nullopt;
+  }
   note(drawn ? "the Direct3D device is lost" : why);
   const std::string file = path(name, ".svg");
-  if (writesvgfile(file, shown.last())) return true;
+  if (writesvgfile(file, shown.last())) return file;
   error = "cannot write the picture " + file;
-  return false;
+  return std::nullopt;
 }

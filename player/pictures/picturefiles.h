@@ -1,10 +1,12 @@
 // The pictures of frames as files: the last frame when a run ends (--png DIR: last.png), the
-// current one at the snapshot command (NAME.png) and at F2 in the window. Each is the frame
+// current one at the snapshot command (NAME.png) and at F2 at every live front
+// (qem-frame-N.png). Each is the frame
 // drawn through the device, written as PNG. Where no frame is drawn (the Linux build, Windows
 // without a Direct3D device, or a device lost at that moment) it is the frame's SVG sketch
 // instead, NAME.svg, and the player says so on standard error, once for each reason.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -21,9 +23,9 @@ class picturefiles {
       : folder(std::move(folder)), shown(shown), drawn(drawn), why(std::move(why)), notes(notes) {}
   // Makes the folder when it is missing; false, with error, when it cannot be made.
   bool makefolder(std::string& error) const;
-  // Writes the current frame as NAME.png (or its sketch, NAME.svg); false, with error, when
-  // the file cannot be written.
-  bool write(const std::string& name, std::string& error);
+  // Writes the current frame as NAME.png (or its sketch, NAME.svg); the path written, or none,
+  // with error, when the file cannot be written.
+  std::optional<std::string> write(const std::string& name, std::string& error);
 
  private:
   std::string path(const std::string& name, const char* ending) const;

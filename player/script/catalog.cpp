@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "player/script/byteordermark.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
 
@@ -23,8 +24,6 @@ void slideset(const std::string& name, int count) {
     set->lst(key.c_str(), new content(nullptr));
   }
 }
-
-constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
 
 // The kinds of entry, and the most scenes, textures and capture sources each makes (besides a
 // slide set's slides): a text its slide set, a menu its part, a capture source its texture.
@@ -63,8 +62,9 @@ void make(const std::string& kind, const std::string& name, int count) {
 }  // namespace
 
 bool declarecatalog(const std::string& text, std::string& error) {
-  std::istringstream lines(text);
-  if (text.starts_with(byteordermark)) lines.ignore(byteordermark.size());
+  std::string unmarked = text;
+  dropbyteordermark(unmarked);
+  std::istringstream lines(unmarked);
   // The line each name was first declared on: scene names (of every kind that makes a scene),
   // textures and capture sources each have names of their own.
   std::map<std::string, int> scenes, textures, captures;

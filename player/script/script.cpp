@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "player/script/byteordermark.h"
+
 namespace {
 
 // How a command's words after the verb are read.
@@ -269,8 +271,6 @@ linetaken takeline(std::istream& in, std::string& line) {
   return line.empty() ? linetaken::end : linetaken::line;
 }
 
-constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 bool scriptreader::next(command& out, std::string& error) {
@@ -294,7 +294,7 @@ bool scriptreader::next(command& out, std::string& error) {
     if (taken == linetaken::toolong)
       return fail(fault::badline,
                   at + "expected a line of at most " + std::to_string(maxscriptline) + " bytes");
-    if (number == 1 && line.starts_with(byteordermark)) line.erase(0, byteordermark.size());
+    if (number == 1) dropbyteordermark(line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string expected;
     switch (readcommand(line, out, expected)) {

@@ -1,6 +1,8 @@
 // The sample's mode from its status line, and a mode's help from the scene's alias table.
 #include "player/console/modehelp.h"
 
+#include "player/run/session.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ class modehelptest : public hostfixture {
   void SetUp() override {
     hostfixture::SetUp();
     scene = new dxscene();
+    dxscene::_main(scene);
     scene->eq("x:w", "water");
     scene->eq("x:k", "knot");
     scene->eq("b:a", "alternate");  // b mode takes 'a' itself
@@ -46,14 +49,14 @@ class modehelptest : public hostfixture {
     scene->eq("e:w", "wall");  // e is no mode of the sample
   }
   bool lists(char mode, const std::string& item) {
-    std::vector<std::string> items = modehelp(mode, *scene);
+    std::vector<std::string> items = modehelp(mode, session::alias);
     return std::find(items.begin(), items.end(), item) != items.end();
   }
   dxscene* scene = nullptr;
 };
 
 TEST_F(modehelptest, namesthecharactersbytheiraliases) {
-  std::vector<std::string> x = modehelp('x', *scene);
+  std::vector<std::string> x = modehelp('x', session::alias);
   EXPECT_EQ(x.front(), "mode x: show or hide a child");
   EXPECT_TRUE(lists('x', "w=water"));
   EXPECT_TRUE(lists('x', "k=knot"));
@@ -67,12 +70,12 @@ TEST_F(modehelptest, leavesoutthealiasesthatthemodedoesnotread) {
   EXPECT_FALSE(lists('b', "a=alternate"));
   EXPECT_TRUE(lists('b', "p="));  // an empty alias is one
   EXPECT_EQ(
-      modehelp('e', *scene),
+      modehelp('e', session::alias),
       (std::vector<std::string>{"mode e: no commands, keys go to the scene", "n : ; space leave"}));
 }
 
 TEST_F(modehelptest, tellsthemodesinnomode) {
-  std::vector<std::string> n = modehelp('n', *scene);
+  std::vector<std::string> n = modehelp('n', session::alias);
   EXPECT_EQ(n.front(), "no mode: a character chooses one");
   EXPECT_TRUE(lists('n', "x show/hide"));
   EXPECT_FALSE(lists('n', "n : ; space leave"));

@@ -5,7 +5,7 @@
 #include "player/drawing/windows/png.h"
 #include "player/drawing/windows/states.h"
 #include "player/pictures/placing.h"
-#include "qem/host.h"
+#include "player/run/session.h"
 
 namespace {
 
@@ -114,13 +114,15 @@ bool direct3ddrawing::writepng(const std::string& path, std::string& error) {
   return writepngfile(path, framewidth, frameheight, pixels, error);
 }
 
-const bool drawingbuilt = true;
+void direct3ddrawing::present(void* window) {
+  device->Present(nullptr, nullptr, static_cast<HWND>(window), nullptr);
+}
 
 std::unique_ptr<drawing> makedrawing(std::string& why) {
-  IDirect3DDevice9* device = host::drawingdevice();
+  IDirect3DDevice9* device = session::drawingdevice();
   if (!device) {
     why = "there is no Direct3D device to draw the frames on";
     return nullptr;
   }
-  return std::make_unique<direct3ddrawing>(device, [] { return host::resetdevice(); });
+  return std::make_unique<direct3ddrawing>(device, [] { return session::resetdevice(); });
 }

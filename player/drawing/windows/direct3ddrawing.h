@@ -27,6 +27,7 @@ class direct3ddrawing final : public drawing {
 
   bool draw(const frameview& view) override;
   bool writepng(const std::string& path, std::string& error) override;
+  void present(void* window) override;
   // The frame last drawn, 1024 by 768 pixels from the top left, each 0xXXRRGGBB; false when
   // it cannot be read.
   bool readback(std::vector<std::uint32_t>& pixels);

@@ -9,7 +9,7 @@
 #include "platform/windows/gdipaint.h"
 #include "player/drawing/windows/states.h"
 #include "player/pictures/placing.h"
-#include "qem/dxscene.h"
+#include "player/run/session.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool firs
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
   IDirect3DBaseTexture9* texture =
-      s.stands.texture ? dxscene::tx(s.stands.texture->c_str(), nullptr) : nullptr;
+      s.stands.texture ? session::texture(*s.stands.texture) : nullptr;
   const float fill = texture ? 1.0f : first ? faintfill : 0.0f;
   // Clockwise from the top left, with the texture upright.
   const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};

@@ -1,5 +1,5 @@
 // The console's keyboard: the codes that ncurses's getch gives, read into the fronts' key
-// presses (player/front/keys.h), which the fronts' keyboard turns into event pairs and actions.
+// presses (player/front/keyboard.h), which the fronts' keyboard turns into event pairs and actions.
 //
 // - A printable character is itself; a character of a UTF-8 terminal from U+00A0 to U+00FF
 //   (two bytes) is that byte, as a Latin-1 keyboard would send it.
@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "player/front/keys.h"
+#include "player/front/keyboard.h"
 
 class keymap {
  public:

@@ -1,4 +1,4 @@
-#include "player/front/keys.h"
+#include "player/front/keyboard.h"
 
 #include <utility>
 

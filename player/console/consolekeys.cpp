@@ -1,4 +1,4 @@
-#include "player/console/keys.h"
+#include "player/console/consolekeys.h"
 
 #include <curses.h>
 

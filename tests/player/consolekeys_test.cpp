@@ -1,5 +1,5 @@
 // The console's keyboard: getch codes, one after another, to event pairs and actions.
-#include "player/console/keys.h"
+#include "player/console/consolekeys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "player/run/state.h"
+#include "player/run/scenestate.h"
 
 #include <algorithm>
 #include <cstring>

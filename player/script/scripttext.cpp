@@ -1,4 +1,4 @@
-#include "player/observers/recorder.h"
+#include "player/script/scripttext.h"
 
 #include "player/observers/text.h"
 
@@ -23,15 +23,4 @@ std::string eventline(std::string_view kind, std::string_view value) {
   line += scripttext(kind);
   if (!value.empty()) (line += " ") += scripttext(value);
   return line;
-}
-
-void scriptrecord::begin(const command& c, int line) {
-  for (; written < line - 1; ++written) out << '\n';
-  out << c.line << '\n';
-  ++written;
-}
-
-void scriptrecord::finish() {
-  out << "# replay: qem-player " << replay << " FILE\n";
-  out.flush();
 }

@@ -1,11 +1,12 @@
 // The record: event lines that read back as the same event, and commands at their lines.
-#include "player/observers/recorder.h"
+#include "player/observers/recordwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "player/script/script.h"
+#include "player/script/scripttext.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ command readback(const std::string& line) {
   return c;
 }
 
-TEST(recorder, writeseverybyteasakeythatreadsbackasitself) {
+TEST(recordwriter, writeseverybyteasakeythatreadsbackasitself) {
   for (int byte = 1; byte < 256; ++byte) {
     std::string value(1, static_cast<char>(byte));
     command c = readback(eventline("key", value));
@@ -54,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       pair{"amico", "a", "event amico a"},
                       pair{"odd kind", " #x\\ ", "event odd\\x20kind \\x20\\x23x\\\\\\x20"}));
 
-TEST(recorder, writeseachcommandatitslineandtheoptionstoreplayitwith) {
+TEST(recordwriter, writeseachcommandatitslineandtheoptionstoreplayitwith) {
   std::ostringstream out;
-  scriptrecord record(out, "--scene scene/x --seed 3 --step 0.5");
+  recordwriter record(out, "--scene scene/x --seed 3 --step 0.5");
   record.begin(readback("key a  # typed"), 1);
   record.begin(readback("frame 3"), 4);  // lines 2 and 3 were a comment and a blank
   record.begin(readback("event stop"), 5);
