@@ -2,8 +2,8 @@
 // children (where not excluded), each through its own virtual operation, each scene at most
 // once per pass.
 #include "lumo/record.h"
-#include "qem/scenes.h"
 #include "qem/hoststate.h"
+#include "qem/scenes.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The table of fronts, the frames front and the null front.
+#include <filesystem>
 #include <iterator>
 
 #include "player/front/front.h"
@@ -89,5 +90,10 @@ std::string missingfronts() {
 std::string writeframepicture(picturefiles& pictures, const framemodel& shown) {
   std::string error;
   const auto written = pictures.write("qem-frame-" + std::to_string(shown.last().frame), error);
-  return written ? "picture " + *written + " written" : error;
+  if (!written) return error;
+  // The file's name first, so that a narrow screen shows it.
+  const std::filesystem::path file(*written);
+  const std::string folder = file.parent_path().string();
+  return "picture " + file.filename().string() + " written" +
+         (folder.empty() ? "" : " in " + folder);
 }

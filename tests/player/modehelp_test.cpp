@@ -1,12 +1,11 @@
 // The sample's mode from its status line, and a mode's help from the scene's alias table.
 #include "player/console/modehelp.h"
 
-#include "player/run/session.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "player/run/session.h"
 #include "support/hostfixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "player/platform/module.h"
 #include "player/front/front.h"
+#include "player/platform/module.h"
 #include "playerrun.h"
 
 namespace {
@@ -248,7 +248,7 @@ TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
 // frames (the Windows build, with a display), else as SVG sketches; the folder is made.
 TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
   const std::filesystem::path above = tempfile("pictures", ""), folder = above / "made";
-  std::filesystem::remove_all(above);  // neither the folder nor the one above it is there
+  std::filesystem::remove_all(above);       // neither the folder nor the one above it is there
   constexpr bool drawn = QEM_DRAWS_FRAMES;  // the Windows build draws them
   const std::string ending = drawn ? ".png" : ".svg", other = drawn ? ".svg" : ".png";
   playerrun run = runplayer({"--png", folder.string(), "--trace", "-"},

@@ -74,8 +74,7 @@ paneldrawer::~paneldrawer() {
 void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool first) {
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
-  IDirect3DBaseTexture9* texture =
-      s.stands.texture ? session::texture(*s.stands.texture) : nullptr;
+  IDirect3DBaseTexture9* texture = s.stands.texture ? session::texture(*s.stands.texture) : nullptr;
   const float fill = texture ? 1.0f : first ? faintfill : 0.0f;
   // Clockwise from the top left, with the texture upright.
   const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
