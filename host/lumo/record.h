@@ -28,6 +28,7 @@ enum class recordop {
   exec,     // a command string run
   begin,    // render_begin
   end,      // render_end
+  walk,     // the host's walker moved
 };
 
 // What the host draws a scene as (draw records): its own mesh, a shader whose effect its
@@ -35,6 +36,23 @@ enum class recordop {
 // particle layers, the numbered scenes), an image (the layout's panels), or nothing of its
 // own (other: the scenes that only compose others, the plug-ins' among them).
 enum class scenekind { other, mesh, shader, content, image };
+
+// What a scene of the host's content is, and so how the host shows it: a card with its name,
+// a lecture (a title card with its text), a text (its lines), a slide set (its current slide),
+// one slide of a set, a numbered scene (a card with its number), a particle layer, the water of
+// the hall, the walker, a menu.
+enum class contentface {
+  card,
+  lecture,
+  text,
+  slides,
+  slide,
+  numbered,
+  particles,
+  water,
+  walker,
+  menu
+};
 
 // A text a kept record owns: a copy of the host's text, or none where the host's was null.
 class keptext {
@@ -115,7 +133,9 @@ struct textureof {
 // depth, how many scenes it is drawn inside in this frame (0 for the scene drawn from outside:
 // its parent is the last scene drawn before it at depth - 1); its kind; a mesh's own name
 // ("knot" for "mesh:knot"); its "src" option (the effect the morph's shaders name); its factor,
-// alpha, red, green and blue; and its slide number.
+// alpha, red, green and blue; its slide number; whether its "distort" option is on; the part of
+// its timed run that has passed (fraction()); and, for the host's content, its face, its text's
+// lines (one a line), its picture's file and a slide set's number of slides.
 template <class chars>
 struct drawof {
   static constexpr recordop op = recordop::draw;
@@ -130,10 +150,17 @@ struct drawof {
   float factor;
   int alpha, red, green, blue;
   int slide;
+  bool distort;
+  float fraction;
+  contentface face;
+  chars lines;
+  chars picture;
+  int count;
   template <class to, class convert>
   drawof<to> as(convert c) const {
-    return {c(scene), c(fx),     c(tx),  translation, scale, rotation, depth, kind,
-            c(mesh),  c(source), factor, alpha,       red,   green,    blue,  slide};
+    return {c(scene), c(fx),     c(tx),  translation, scale,      rotation, depth, kind,
+            c(mesh),  c(source), factor, alpha,       red,        green,    blue,  slide,
+            distort,  fraction,  face,   c(lines),    c(picture), count};
   }
 };
 
@@ -184,10 +211,25 @@ using beginof = bracketof<chars, recordop::begin>;
 template <class chars>
 using endof = bracketof<chars, recordop::end>;
 
+// The host's walker (the scene "qem/donuts") stands at (x, y) on the hall's floor, in the
+// picture's units (projection.h: the centre the origin, y up), after a step in the direction
+// facing ("w", "a", "z", "d", "q" or "e").
+template <class chars>
+struct walkof {
+  static constexpr recordop op = recordop::walk;
+  chars scene;
+  double x, y;
+  chars facing;
+  template <class to, class convert>
+  walkof<to> as(convert c) const {
+    return {c(scene), x, y, c(facing)};
+  }
+};
+
 template <class chars>
 using recordof = std::variant<declareof<chars>, messageof<chars>, displayof<chars>,
                               textureof<chars>, drawof<chars>, dsof<chars>, cmof<chars>,
-                              execof<chars>, beginof<chars>, endof<chars>>;
+                              execof<chars>, beginof<chars>, endof<chars>, walkof<chars>>;
 using record = recordof<const char*>;
 using keptrecord = recordof<keptext>;
 

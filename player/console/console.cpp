@@ -136,8 +136,12 @@ void console::loop(const frontsetup& s, liverun& live) {
 void console::press(const frontsetup& s, liverun& live, int code) {
   const char* name = keyname(code);
   keyaction a = keys.take(code, name ? name : "");
-  quitting = live.act(
-      a, keys.controlheld(), [&] { return writeframepicture(s.pictures, s.shown); }, note);
+  const liverun::frontkeys own{
+      [&] { return writeframepicture(s.pictures, s.shown); },
+      [] {
+        return std::string("the console's pictures are SVG sketches, which always have labels");
+      }};
+  quitting = live.act(a, keys.controlheld(), own, note);
 }
 
 void console::draw(const frontsetup& s) {

@@ -23,6 +23,11 @@ class drawing {
   virtual bool writepng(const std::string& path, std::string& error) = 0;
   // Shows the frame last drawn in a window of the platform's (an HWND on Windows).
   virtual void present(void* window) = 0;
+  // Whether the scenes' labels are drawn over the picture (placing.h), a diagnostic that the
+  // audience's picture has not: off unless --labels asks for it or the window's key turns it
+  // on. It takes effect from the next frame drawn.
+  virtual void showlabels(bool on) = 0;
+  virtual bool labelled() const = 0;
 };
 
 // The drawing on the host's Direct3D device (host::drawingdevice); null where there is none

@@ -18,6 +18,8 @@ class drawnframes : public observer {
   void finish() override { drawnow(); }
   // Draws the picture as it stands unless it is drawn already; true when it is drawn.
   bool drawnow();
+  // Draws it again at the next drawnow, as something the drawing shows has changed.
+  void redraw() { drawn = false; }
   drawing& device() { return on; }
 
  private:

@@ -22,6 +22,7 @@ const functionkey functionkeys[] = {
     {5, type::event, "amico", "down", "F5 amico down"},
     {6, type::event, "amico", "a", "F6 amico a"},
     {7, type::holdcontrol, "", "", "F7 Ctrl for the next key"},
+    {9, type::labels, "", "", "F9 labels"},
     {10, type::quit, "", "", "F10 or Esc q: quit"},
 };
 

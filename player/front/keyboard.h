@@ -10,7 +10,8 @@
 //   ("key", "a")).
 // - The function keys of the table in keys.cpp send the other events and the fronts' actions:
 //   F2 picture, F3 ("shift", "down"), F4 "stop", F5 ("amico", "down"), F6 ("amico", "a"),
-//   F7 Control for the next event (F7 again lets it go), F10 (or Esc then q) quit.
+//   F7 Control for the next event (F7 again lets it go), F9 the labels over the drawn frame,
+//   F10 (or Esc then q) quit.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ struct keyaction {
     event,        // send the event pair
     snapshot,     // write the picture of the last frame
     holdcontrol,  // F7: Control is held for the next key, or let go
+    labels,       // F9: the labels over the drawn frame, on or off
     quit,
   };
   type what = type::none;

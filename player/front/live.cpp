@@ -65,8 +65,7 @@ bool liverun::send(const keyaction& a, std::string& problem) {
   return done;
 }
 
-bool liverun::act(const keyaction& a, bool controlheld,
-                  const std::function<std::string()>& snapshot, std::string& note) {
+bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note) {
   note.clear();
   switch (a.what) {
     case keyaction::type::none:
@@ -75,7 +74,10 @@ bool liverun::act(const keyaction& a, bool controlheld,
     case keyaction::type::quit:
       return true;
     case keyaction::type::snapshot:
-      note = snapshot();
+      note = keys.snapshot();
+      break;
+    case keyaction::type::labels:
+      note = keys.labels();
       break;
     case keyaction::type::holdcontrol:
       note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";

@@ -37,12 +37,17 @@ class liverun {
   // Sends the event of a key, with Control held around it when the key holds it and it is
   // not held already.
   bool send(const keyaction& a, std::string& problem);
-  // Does what a key's action says: sends its event, or writes a picture through snapshot
-  // (which tells how it went), and says in note what the operator should know (Control held
-  // or let go, a key that means nothing here, a command that failed). True when the action
-  // is to quit. controlheld: whether Control now waits for the next key.
-  bool act(const keyaction& a, bool controlheld, const std::function<std::string()>& snapshot,
-           std::string& note);
+  // What a front does for the keys that are its own: write the picture of the frame shown,
+  // turn the labels over it on or off; each tells how it went, for the note.
+  struct frontkeys {
+    std::function<std::string()> snapshot;
+    std::function<std::string()> labels;
+  };
+  // Does what a key's action says: sends its event, or does the front's own (keys), and says in
+  // note what the operator should know (Control held or let go, a key that means nothing
+  // here, a command that failed). True when the action is to quit. controlheld: whether
+  // Control now waits for the next key.
+  bool act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note);
   // Records the frames run since the last command as one "frame N" command.
   void releaseframes();
 

@@ -58,6 +58,10 @@ void tracewriter::take(const record& r) {
           [&](const dsof<text>& d) { open(op).member("name", d.name).member("value", d.value); },
           [&](const cmof<text>& c) { open(op).member("name", c.name).member("value", c.value); },
           [&](const execof<text>& e) { open(op).member("text", e.text); },
+          [&](const walkof<text>& w) {
+            open(op).member("frame", framenumber).member("scene", w.scene);
+            line.member("x", w.x).member("y", w.y).member("facing", w.facing);
+          },
           [&](const auto& bracket) {  // begin and end
             open(op).member("frame", framenumber).member("scene", bracket.scene);
           },

@@ -1,10 +1,10 @@
 #include "player/pictures/placing.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "draw/shapes.h"
+#include "draw/world.h"
 
 namespace {
 
@@ -12,11 +12,47 @@ unsigned component(float part) {
   return static_cast<unsigned>(std::lround(std::fmin(std::fmax(part, 0.0f), 1.0f) * 255));
 }
 
+constexpr int edge = 2;  // pixels of backing around a label, and between a label and the edge
+
+bool overlap(const glyphbox& a, const glyphbox& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The backing of a line, clamped wholly into the picture (the line moved with it).
+glyphbox backingfor(int x, int y, int width, int height) {
+  glyphbox b{x - edge, y - edge, width + 2 * edge, height + 2 * edge};
+  b.x = std::clamp(b.x, 0, framewidth - b.width);
+  b.y = std::clamp(b.y, 0, frameheight - b.height);
+  return b;
+}
+
+// The label's colour, lifted halfway to white so that it reads on its dark backing.
+unsigned legible(unsigned argb) {
+  unsigned out = 0xff000000u;
+  for (int shift = 0; shift <= 16; shift += 8)
+    out |= ((((argb >> shift) & 0xffu) + 255) / 2) << shift;
+  return out;
+}
+
 }  // namespace
 
-bool hasshape(const drawnscene& s) {
-  const scenekind kind = s.drawn.kind;
-  return kind == scenekind::mesh || kind == scenekind::content || kind == scenekind::image;
+bool hasshape(const drawnscene& s, const frameview& view) {
+  switch (s.drawn.kind) {
+    case scenekind::mesh:
+    case scenekind::image:
+      return true;
+    case scenekind::content:
+      return s.drawn.face != contentface::walker &&
+             (s.parent < 0 || view.scenes[s.parent].drawn.kind != scenekind::content);
+    default:
+      return false;
+  }
+}
+
+bool drawnonpicture(const drawnscene& s, const frameview& view) {
+  if (!hasshape(s, view)) return false;
+  const picturebox box = boxof(s);
+  return std::isfinite(box.left + box.top + box.right + box.bottom);
 }
 
 picturebox boxof(const drawnscene& s) {
@@ -52,26 +88,79 @@ std::string scenelabel(const drawnscene& s) {
   return label;
 }
 
-std::vector<int> labelrows(const frameview& view) {
-  std::vector<int> rows;
-  std::map<std::tuple<double, double, double, double>, int> places;  // rectangles there
-  auto rounded = [](double v) { return std::round(v * 100) / 100; };
-  for (const drawnscene& s : view.scenes) {
-    const picturebox box = hasshape(s) ? boxof(s) : picturebox{};
-    if (!hasshape(s) || !std::isfinite(box.left + box.top + box.right + box.bottom)) {
-      rows.push_back(-1);
-      continue;
-    }
-    rows.push_back(
-        places[{rounded(box.left), rounded(box.top), rounded(box.right), rounded(box.bottom)}]++);
+faceinput faceof(const drawnscene& s, const frameview& view) {
+  faceinput in;
+  const drawof<keptext>& d = s.drawn;
+  in.face = d.face;
+  in.box = boxof(s);
+  in.label = s.label();
+  in.lines = d.lines.str();
+  in.texture = s.stands.texture ? std::string_view(*s.stands.texture) : std::string_view();
+  in.colour = scenecolour(s);
+  in.slide = d.slide;
+  in.count = d.count;
+  if (s.currentslide >= 0) {
+    in.slideshown = true;
+    in.slidepicture = view.scenes[s.currentslide].drawn.picture.str();
   }
-  return rows;
+  in.fraction = d.fraction;
+  in.spotlit = s.spotlit;
+  return in;
 }
 
-glyphbox labelat(const picturebox& box, int row, std::size_t length) {
+labellayout placelabels(const frameview& view) {
   const font& f = scenelabelfont();
-  constexpr int inset = 3, top = 2, gap = 2;
-  return {static_cast<int>(std::lround(box.left)) + inset,
-          static_cast<int>(std::lround(box.top)) + top + row * (f.pixels + gap),
-          linewidth(f, length), f.pixels};
+  const int gap = f.pixels + 2 * edge + 1;
+  labellayout layout;
+  // The note's corner is kept free for it.
+  const std::string notetext = "99999 labels left out";
+  const glyphbox corner =
+      backingfor(framewidth, frameheight, linewidth(f, notetext.size()), f.pixels);
+  std::vector<glyphbox> taken{corner};
+  const size_t most = static_cast<size_t>((framewidth - 2 * edge) / f.advance);
+  for (size_t i = 0; i < view.scenes.size(); ++i) {
+    const drawnscene& s = view.scenes[i];
+    if (!drawnonpicture(s, view)) continue;
+    const picturebox box = boxof(s);
+    std::string text = scenelabel(s);
+    if (text.size() > most) text = text.substr(0, most - 3) + "...";
+    const int width = linewidth(f, text.size());
+    const int left = static_cast<int>(std::lround(box.left)) + 3;
+    const int top = static_cast<int>(std::lround(box.top)) + 2;
+    const int bottom = static_cast<int>(std::lround(box.bottom));
+    // Inside its rectangle at the top, lower rows inside it, then under it and over it.
+    const int tries[][2] = {{left, top},           {left, top + gap},
+                            {left, top + 2 * gap}, {left, bottom + 2},
+                            {left, top - gap - 2}, {left, bottom + gap + 2},
+                            {left, top + 3 * gap}, {left, top - 2 * gap - 2}};
+    bool placed = false;
+    for (const auto& [x, y] : tries) {
+      const glyphbox backing = backingfor(x, y, width, f.pixels);
+      if (std::any_of(taken.begin(), taken.end(),
+                      [&](const glyphbox& t) { return overlap(t, backing); }))
+        continue;
+      taken.push_back(backing);
+      layout.labels.push_back({static_cast<int>(i),
+                               text,
+                               {backing.x + edge, backing.y + edge, width, f.pixels},
+                               backing,
+                               legible(scenecolour(s))});
+      placed = true;
+      break;
+    }
+    if (!placed) ++layout.leftout;
+  }
+  if (layout.leftout > 0) {
+    const std::string told = std::to_string(layout.leftout) +
+                             (layout.leftout == 1 ? " label left out" : " labels left out");
+    const int width = linewidth(f, told.size());
+    const glyphbox backing = backingfor(framewidth, frameheight, width, f.pixels);
+    layout.note = {
+        -1, told, {backing.x + edge, backing.y + edge, width, f.pixels}, backing, 0xffe0e0e0u};
+  }
+  return layout;
+}
+
+colour3 backgroundof(const frameview& view) {
+  return view.world.background.value_or(hostbackground);
 }

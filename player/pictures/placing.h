@@ -1,25 +1,33 @@
 // Where the scenes of a frame stand on the picture, how they are labelled and their colours
 // tinted: the same for the SVG sketch and the frame drawn through the device, so that both
-// show each scene at the one place the host's rule gives it (host/draw/standing.h,
+// show each scene at the one place the host's rule gives it (host/draw/standing.h, stage.h,
 // projection.h).
 //
-// A scene that has a shape of its own (a host mesh, a panel of the host's content, a layout
-// panel) covers a rectangle of the picture: a mesh the box of its shape (host/draw/shapes.h),
-// a panel its unit box (-1 to 1 on each axis), where its frame puts it. Scenes that only
-// compose others (the plug-ins' own, shaders) have none. Its label names it, the effect and
-// texture it is drawn with and its slide number; labels of rectangles at the same place stand
-// one under another.
+// A scene that has a shape of its own (a host mesh, the host's content, a layout panel) covers
+// a rectangle of the picture: a mesh the box of its shape (host/draw/shapes.h), a panel its
+// unit box (-1 to 1 on each axis), where its frame puts it. Scenes that only compose others
+// (the plug-ins' own, shaders) have none, nor does content drawn inside other content (a slide
+// inside its set, which its set's face shows).
+//
+// Labels name the scenes for who studies the picture (the sketch always has them; the drawn
+// frame only with --labels): each stands on a backing that keeps it legible on any colour,
+// wholly inside the picture, and no two overlap. Each tries a few places by its rectangle in
+// turn; one that finds none free is left out, and a note in the lower right corner counts them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "draw/faces.h"
 #include "draw/looks.h"
 #include "draw/projection.h"
 #include "draw/textlayout.h"
 #include "player/observers/framemodel.h"
 
-bool hasshape(const drawnscene& s);
+bool hasshape(const drawnscene& s, const frameview& view);
+// Whether a scene is drawn on the picture: it has a shape, and its rectangle lies within what
+// floats hold (a placement far beyond the picture has none).
+bool drawnonpicture(const drawnscene& s, const frameview& view);
 // The rectangle a scene with a shape covers.
 picturebox boxof(const drawnscene& s);
 // The look of the effect it is drawn with (the neutral look without one).
@@ -34,12 +42,24 @@ unsigned scenecolour(const drawnscene& s);
 // Its label: its name, then " fx=EFFECT", " tx=TEXTURE" and " slide N" (when not 0).
 std::string scenelabel(const drawnscene& s);
 
-// For each scene of the frame, in order: how many rectangles drawn before it cover the same
-// place (its label's row under theirs), or -1 when it covers none (no shape of its own, or a
-// placement beyond what floats hold).
-std::vector<int> labelrows(const frameview& view);
+// What the face of a scene of the host's content shows (host/draw/faces.h).
+faceinput faceof(const drawnscene& s, const frameview& view);
 
-// Where the label of a rectangle stands: its top left corner, in the scene label font
-// (host/draw/textlayout.h), 3 pixels in from the rectangle's left edge and 2 down from its
-// top, and each row under the one above.
-glyphbox labelat(const picturebox& box, int row, std::size_t length);
+struct placedlabel {
+  int scene;         // the index of its scene in the frame's scenes (-1 for the note)
+  std::string text;  // cut to what fits the picture's width
+  glyphbox at;       // its line, in the scene label font
+  glyphbox backing;  // the backing under it
+  unsigned argb;
+};
+
+struct labellayout {
+  std::vector<placedlabel> labels;  // in the order of their scenes
+  int leftout = 0;                  // the labels that found no free place
+  placedlabel note;                 // "N labels left out", when there are any
+};
+
+labellayout placelabels(const frameview& view);
+
+// The background of the picture: the shared "bgcolor" where it is set, else the host's own.
+colour3 backgroundof(const frameview& view);

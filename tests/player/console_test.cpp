@@ -88,7 +88,11 @@ TEST(console, replaysitsrecordtothesametrace) {
   playerrun run = runplayer({"--seed", "7", "--trace", replay, record});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string first = readfile(live), second = readfile(replay);
-  EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 1000);
+  // A session long enough to tell: frames between the keys, not the keys alone.
+  size_t frames = 0;
+  for (size_t at = 0; (at = first.find("{\"op\":\"frame\"", at)) != std::string::npos; ++at)
+    ++frames;
+  EXPECT_GT(frames, 20u);
   EXPECT_EQ(replaydifference(first, second, written), "");
 }
 

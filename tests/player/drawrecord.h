@@ -13,24 +13,25 @@ struct drawrecord {
   const char* fx = nullptr;
   const char* tx = nullptr;
   int alpha = 255;
+  int slide = 0;
+  float fraction = 0;
+  contentface face = contentface::card;
+  const char* lines = nullptr;
+  const char* picture = nullptr;
+  int count = 0;
+  float y = 0;
 };
+
+// The record that d describes.
+inline drawof<const char*> drawn(const drawrecord& d) {
+  return {d.scene,      d.fx,    d.tx,       {d.x, d.y, 0}, {d.size, d.size, d.size},
+          {0, 0, 0, 0}, d.depth, d.kind,     d.mesh,        nullptr,
+          1.0f,         d.alpha, 255,        255,           255,
+          d.slide,      false,   d.fraction, d.face,        d.lines,
+          d.picture,    d.count};
+}
 
 // Hands the record that d describes to to.
 inline void take(listener& to, const drawrecord& d) {
-  to.take(drawof<const char*>{d.scene,
-                              d.fx,
-                              d.tx,
-                              {d.x, 0, 0},
-                              {d.size, d.size, d.size},
-                              {0, 0, 0, 0},
-                              d.depth,
-                              d.kind,
-                              d.mesh,
-                              nullptr,
-                              1.0f,
-                              d.alpha,
-                              255,
-                              255,
-                              255,
-                              0});
+  to.take(drawn(d));
 }

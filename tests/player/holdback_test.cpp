@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "drawrecord.h"
 #include "player/observers/framemodel.h"
 #include "player/observers/trace.h"
 
@@ -21,22 +22,14 @@ command framecommand(int count) {
 void twoframes(observer& to) {
   for (int n = 1; n <= 2; ++n) {
     to.frame(n, n / 60.0);
-    to.take(drawof<const char*>{"image#4",
-                                n == 1 ? "color-red" : nullptr,
-                                nullptr,
-                                {0.5f, -1.25f, 0},
-                                {0.4f, 0.4f, 1},
-                                {0, 1, 0, 2},
-                                0,
-                                scenekind::image,
-                                nullptr,
-                                nullptr,
-                                1.0f,
-                                255,
-                                255,
-                                255,
-                                255,
-                                0});
+    drawof<const char*> draw = drawn({.scene = "image#4",
+                                      .kind = scenekind::image,
+                                      .fx = n == 1 ? "color-red" : nullptr,
+                                      .alpha = 255});
+    draw.translation = {0.5f, -1.25f, 0};
+    draw.scale = {0.4f, 0.4f, 1};
+    draw.rotation = {0, 1, 0, 2};
+    to.take(draw);
     to.take(messageof<const char*>{"small", 100 * n, 568, 0xff807060, "line"});
     to.take(cmof<const char*>{"meta:c", "x"});
   }

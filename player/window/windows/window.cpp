@@ -124,6 +124,15 @@ class window : public front {
   bool fits(const playeroptions&, std::string&) const override { return true; }
 };
 
+// F9: the labels over the drawn frame, on or off; drawn again at once.
+std::string togglelabels(const frontsetup& s) {
+  if (!s.drawn) return "no Direct3D device: no frame is drawn";
+  drawing& d = s.drawn->device();
+  d.showlabels(!d.labelled());
+  s.drawn->redraw();
+  return d.labelled() ? "labels on" : "labels off";
+}
+
 }  // namespace
 
 std::unique_ptr<front> makewindow() {
@@ -155,8 +164,9 @@ bool window::run(const frontsetup& s, std::string& error) {
     while (!state.presses.empty() && !quitting) {
       auto [press, label] = state.presses.front();
       state.presses.pop_front();
-      auto snapshot = [&] { return writeframepicture(s.pictures, s.shown); };
-      quitting = live.act(keys.take(press, label), keys.controlheld(), snapshot, note);
+      const liverun::frontkeys own{[&] { return writeframepicture(s.pictures, s.shown); },
+                                   [&] { return togglelabels(s); }};
+      quitting = live.act(keys.take(press, label), keys.controlheld(), own, note);
       show();
     }
   }
