@@ -11,7 +11,7 @@
 
 #include "player/console/consoleoptions.h"
 #include "player/console/consolescreen.h"
-#include "player/console/modehelp.h"
+#include "player/front/modehelp.h"
 #include "player/observers/text.h"
 #include "player/platform/signals.h"
 #include "player/platform/streams.h"
@@ -147,20 +147,11 @@ void console::press(const frontsetup& s, liverun& live, int code) {
 void console::draw(const frontsetup& s) {
   screencontent content;
   content.view = &s.shown.last();
-  std::optional<char> now;
-  for (const messageof<keptext>& line : s.shown.last().lines)
-    if (auto m = statusmode(line.text.str())) now = m;
-  if (now) mode = now;
   // A record that cannot be written (--record /dev/full) is told at once, in the title and in
   // the note line when it has nothing else to say.
   content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
   const bool recordfails = s.recordout && !s.recordout->good();
-  if (mode) {
-    content.help = modehelp(*mode, session::alias);
-    if (!now) content.help.front() += " (as last shown; the status line is hidden)";
-  } else {
-    content.help = {"the scene shows no command mode"};
-  }
+  content.help = scenehelp();
   content.keyline = session::keyline();
   content.lastevent = lastevent;
   for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);

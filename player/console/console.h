@@ -51,5 +51,4 @@ class console : public front {
   std::string note;
   std::string lastevent;
   std::deque<std::pair<std::string, std::string>> changed;  // name, value; the newest first
-  std::optional<char> mode;  // the sample's mode, as its status line last showed it
 };

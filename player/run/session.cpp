@@ -71,6 +71,12 @@ std::optional<std::string> session::alias(const std::string& key) {
   return std::string(named);
 }
 
+std::optional<std::string> session::sharedtext(const std::string& name) {
+  const char* text = dxscene::cm(name.c_str(), nullptr);
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
+
 IDirect3DTexture9* session::texture(const std::string& name) {
   return dxscene::tx(name.c_str(), nullptr);
 }

@@ -58,6 +58,8 @@ class session {
   static bool controlheld();
   static std::string keyline();
   static std::optional<std::string> alias(const std::string& key);
+  // A shared text (cm), or none when it is unset.
+  static std::optional<std::string> sharedtext(const std::string& name);
   // The texture the host registered under name, or null; the capture sources' textures, each
   // with the host's name for it.
   static IDirect3DTexture9* texture(const std::string& name);

@@ -1,5 +1,5 @@
-// The sample's mode from its status line, and a mode's help from the scene's alias table.
-#include "player/console/modehelp.h"
+// The sample's mode from what it publishes, and a mode's help from the scene's alias table.
+#include "player/front/modehelp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +10,16 @@
 
 namespace {
 
-struct statusline {
-  const char* text;
-  char mode;  // 0: not a status line
-};
-
-void PrintTo(const statusline& s, std::ostream* out) {
-  *out << '"' << s.text << '"';
+// The mode that "meta:c" tells: the character, or no mode for "-" and ":".
+TEST(modeofmeta, readsthemodethatthescenepublishes) {
+  const struct {
+    std::optional<std::string> metac;
+    std::optional<char> mode;
+  } rows[] = {{"x", 'x'}, {":", 'n'},           {"-", 'n'},        {"7", '7'},
+              {"", {}},   {"xy", std::nullopt}, {std::nullopt, {}}};
+  for (const auto& row : rows)
+    EXPECT_EQ(modeofmeta(row.metac), row.mode) << row.metac.value_or("unset");
 }
-
-class statuslines : public ::testing::TestWithParam<statusline> {};
-
-TEST_P(statuslines, givethemode) {
-  const statusline& s = GetParam();
-  std::optional<char> mode = statusmode(s.text);
-  EXPECT_EQ(mode.value_or(0), s.mode);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, statuslines,
-    ::testing::Values(statusline{"dossier [3] (x) ", 'x'}, statusline{"dossier [0] (n) ", 'n'},
-                      statusline{"dossier [-12] (c) ", 'c'}, statusline{" [0] (:) ", ':'},
-                      statusline{"dossier [3] (x)", 0}, statusline{"dossier [] (x) ", 0},
-                      statusline{"dossier[3] (x) ", 0}, statusline{"pelundrix [5]", 0},
-                      statusline{"", 0}));
 
 class modehelptest : public hostfixture {
  protected:
