@@ -18,9 +18,6 @@
 
 namespace {
 
-// How many settings the "changed" row remembers.
-constexpr size_t changeskept = 32;
-
 // Whether the terminal has gone: the other end of a pseudo-terminal closed, or the line hung
 // up. A hang-up usually comes as SIGHUP too, but not when that is ignored (nohup) or caught by
 // a tracer; then every read fails at once, and without this test the loop would spin.
@@ -76,22 +73,7 @@ bool console::fits(const playeroptions& o, std::string& error) const {
 }
 
 void console::take(const record& r) {
-  std::string name, value;
-  if (const auto* d = std::get_if<dsof<const char*>>(&r)) {
-    name = d->name;
-    value = std::to_string(d->value);
-  } else if (const auto* c = std::get_if<cmof<const char*>>(&r)) {
-    name = c->name;
-    value = c->value ? printable(c->value) : "null";
-  } else {
-    return;
-  }
-  name = printable(name);
-  auto same =
-      std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == name; });
-  if (same != changed.end()) changed.erase(same);
-  changed.emplace_front(name, value);
-  if (changed.size() > changeskept) changed.pop_back();
+  changed.take(r);
 }
 
 void console::event(const eventreport& e) {
@@ -154,7 +136,7 @@ void console::draw(const frontsetup& s) {
   content.help = scenehelp();
   content.keyline = session::keyline();
   content.lastevent = lastevent;
-  for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
+  content.changed = changed.items();
   content.keys = keyhelp();
   content.note = note;
   if (recordfails && note.empty())

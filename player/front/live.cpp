@@ -18,7 +18,8 @@ liverun::liverun(session& s, holdback& held, double step, int firstline)
       pace(std::chrono::duration_cast<wallclock::duration>(
           std::chrono::duration<double>(std::max(step, 0.001)))),
       due(wallclock::now() + pace),
-      nextline(firstline) {}
+      nextline(firstline),
+      counting(wallclock::now()) {}
 
 bool liverun::tick() {
   auto now = wallclock::now();
@@ -27,8 +28,18 @@ bool liverun::tick() {
   run.frames(1);
   if (++pending >= mostheld) releaseframes();
   due += pace;
-  // The host clock does not notice falling behind; it counts frames.
-  if (now - due > 4 * pace) due = now + pace;
+  // The host clock does not notice falling behind; it counts frames. The frames that were due
+  // meanwhile are dropped.
+  if (now - due > 4 * pace) {
+    dropped += (now - due) / pace;
+    due = now + pace;
+  }
+  ++counted;
+  if (now - counting >= std::chrono::seconds(1)) {
+    rate = static_cast<double>(counted) / std::chrono::duration<double>(now - counting).count();
+    counted = 0;
+    counting = now;
+  }
   return true;
 }
 

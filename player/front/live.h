@@ -50,6 +50,10 @@ class liverun {
   bool act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note);
   // Records the frames run since the last command as one "frame N" command.
   void releaseframes();
+  // The frames the run could not draw in their time (it fell behind and went on from there),
+  // and the frames per second it ran over the last second or so.
+  long long droppedframes() const { return dropped; }
+  double framerate() const { return rate; }
 
  private:
   using wallclock = std::chrono::steady_clock;
@@ -59,6 +63,10 @@ class liverun {
   wallclock::time_point due;
   int nextline;
   long long pending = 0;  // frames run since the last command
+  long long dropped = 0;
+  double rate = 0.0;
+  wallclock::time_point counting;  // since when the frames of the rate are counted
+  long long counted = 0;
 };
 
 // The title of a live front: the main scene, the frame number and the host clock, the
