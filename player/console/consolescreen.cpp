@@ -73,7 +73,6 @@ void drawframe(const frameview& view, int top, int height) {
 
 }  // namespace
 
-
 void startcolours() {
   if (!has_colors()) return;
   start_color();
