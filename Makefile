@@ -2,7 +2,7 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	pictures bench-windows package package-windows mutants clean
+	pictures bench-windows package package-windows mutants format format-check clean
 
 all: build
 
@@ -110,6 +110,14 @@ JOBS ?=
 mutants: setup
 	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [JOBS=N]' >&2; exit 2; }
 	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
+
+# The formatting of every C++ file of the tree, as .clang-format has it: format-check fails on
+# a file that differs (CI runs it), format rewrites them.
+format-check: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+format: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build build-asan build-clang build-fuzz build-windows build-mutants

@@ -1,5 +1,6 @@
 #include "fuzz/scenedriver.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -69,7 +71,7 @@ const char* const sharedintegers[] = {
 constexpr size_t longtext = 100000;
 constexpr int longtexts = 1;
 constexpr int reloads = 2;
-constexpr int frames = 10000;
+constexpr int mostframes = 10000;
 
 class inputbytes {
  public:
@@ -117,110 +119,120 @@ class inputbytes {
   int longleft = longtexts;
 };
 
-const char* pointer(const text& t) {
-  return t ? t->c_str() : nullptr;
+// A session command (not read from a script line: a text may hold any byte but NUL).
+command commandof(verb what, std::string name = "", std::string text = "", long long number = 0,
+                  double seconds = 0.0) {
+  command c;
+  c.what = what;
+  c.name = std::move(name);
+  c.text = std::move(text);
+  c.number = number;
+  c.seconds = seconds;
+  return c;
 }
 
-void setting(inputbytes& in) {
-  size_t which = in.pick(std::size(sharedtexts) + std::size(sharedintegers));
-  text value = in.value();
-  if (which < std::size(sharedtexts)) {
-    dxscene::cm(sharedtexts[which], pointer(value));
-  } else {
-    int number = value && !value->empty() ? static_cast<signed char>((*value)[0]) : 0;
-    dxscene::ds(sharedintegers[which - std::size(sharedtexts)], number);
-  }
-}
-
-// The operations of one input on the scene under test.
+// The operations of one input, turned into the session's commands and performed on the scene
+// under test, the main scene. A text that reads as null (a read, to the host: nothing is
+// written) makes no command, since no command can hold one.
 class hostrun {
  public:
-  hostrun(inputbytes& in, dxscene& scene) : in(in), scene(scene) {}
+  hostrun(inputbytes& in, session& run) : in(in), run(run) {}
   void operation();
 
  private:
-  // The host's frame, as the player runs it.
-  void frame(double step) {
-    if (framesleft-- <= 0) return;
-    host::clock(host::clock() + step);
-    host::run();
-    scene._restore();
-    scene._render();
+  void perform(const command& c) {
+    std::string error;
+    run.perform(c, ++line, error);
+  }
+  // count frames, as many as the input may still run.
+  void frames(long long count) {
+    count = std::min<long long>(count, framesleft);
+    framesleft -= count;
+    if (count > 0) perform(commandof(verb::frame, "", "", count));
+  }
+  // A frame whose step is seconds: the clock set that much less one step ahead first (never
+  // below 0), then one frame.
+  void frameafter(double seconds) {
+    if (framesleft <= 0) return;
+    perform(commandof(verb::clock, "", "", 0, std::max(0.0, session::clock() + seconds - step)));
+    frames(1);
   }
 
+  static constexpr double step = 1.0 / 60.0;  // the session's own
   inputbytes& in;
-  dxscene& scene;
+  session& run;
+  int line = 0;
   int reloadsleft = reloads;
-  int framesleft = frames;
+  long long framesleft = mostframes;
 };
 
 void hostrun::operation() {
-  constexpr double step = 1.0 / 60.0;
   uint8_t op = in.byte();
   switch (op) {
     case 'F':
-      frame(step);
+      frames(1);
       break;
     case 'N':
-      for (int n = in.byte(); n >= 0; --n) frame(step);
+      frames(in.byte() + 1);
       break;
     case 'W':
-      frame(in.byte() / 2.0);
+      frameafter(in.byte() / 2.0);
       break;
     case 'R':
-      scene._restore();
+      perform(commandof(verb::restore));
       break;
     case 'D':
-      scene._render();
+      perform(commandof(verb::render));
       break;
     case 'L':
-      if (reloadsleft-- > 0) scene._load();
+      if (reloadsleft-- > 0) perform(commandof(verb::load));
       break;
     case 'C':
-      dxscene::_ctrl(in.byte() & 1);
+      perform(commandof(verb::ctrl, "", "", in.byte() & 1));
       break;
     case 'T':
-      host::clock(in.byte() * 60.0);
+      perform(commandof(verb::clock, "", "", 0, in.byte() * 60.0));
       break;
     case 'S':
-      scene.selection = static_cast<signed char>(in.byte());
+      perform(commandof(verb::select, "", "", static_cast<signed char>(in.byte())));
       break;
     case 'I':
-      scene.selection = in.byte() & 1 ? INT_MAX : INT_MIN;
+      perform(commandof(verb::select, "", "", in.byte() & 1 ? INT_MAX : INT_MIN));
       break;
     case 'U':
-      scene.iopt("update", 1);
+      perform(commandof(verb::iopt, "update", "", 1));
       break;
     case 'O': {
       const char* name = options[in.pick(std::size(options))];
+      if (text value = in.value()) perform(commandof(verb::opt, name, *value));
+      break;
+    }
+    case 'G': {
+      size_t which = in.pick(std::size(sharedtexts) + std::size(sharedintegers));
       text value = in.value();
-      scene.opt(name, pointer(value));
+      if (which < std::size(sharedtexts)) {
+        if (value) perform(commandof(verb::cm, sharedtexts[which], *value));
+      } else {
+        int number = value && !value->empty() ? static_cast<signed char>((*value)[0]) : 0;
+        perform(commandof(verb::ds, sharedintegers[which - std::size(sharedtexts)], "", number));
+      }
       break;
     }
-    case 'G':
-      setting(in);
+    case 'X':
+      if (text commands = in.value()) perform(commandof(verb::exec, "", *commands));
       break;
-    case 'X': {
-      text commands = in.value();
-      dossier::exec(pointer(commands));
-      break;
-    }
     case 'V': {
       text kind = in.kind();
       text value = in.value();
-      scene.handle(pointer(kind), pointer(value));
+      if (kind && value) perform(commandof(verb::event, *kind, *value));
       break;
     }
-    case 'K': {
-      text value = in.value();
-      scene.handle("key", pointer(value));
+    case 'K':
+      if (text value = in.value()) perform(commandof(verb::event, "key", *value));
       break;
-    }
-    default: {
-      const char typed[2] = {static_cast<char>(op), '\0'};
-      scene.handle("key", typed);
+    default:
+      perform(commandof(verb::event, "key", op ? std::string(1, static_cast<char>(op)) : ""));
       break;
-    }
   }
 }
 
@@ -285,7 +297,9 @@ void runscenes(const fuzzplugin& plugin, const uint8_t* data, size_t size) {
   if (!scene) std::abort();
   dxscene::_main(scene);
   scene->_load();
-  hostrun run(in, *scene);
+  observers nobody;
+  session performs(nobody);
+  hostrun run(in, performs);
   while (!in.empty()) run.operation();
   host::reset();
 }

@@ -8,10 +8,12 @@
 //              of the catalogue kept when its bit is set in the bytes that follow (one bit an
 //              entry, lowest first, a new byte every eight entries)
 //   byte 1     the scene under test: (byte - '0') modulo the number of the plug-in's scenes
-//   then operations, each an operation byte and its operands:
+//   then operations, each an operation byte and its operands, each performed as the player's
+//   session performs a script's command (session::perform):
 //     F        a frame: the clock one step (1/60) on, the simulation run, _restore, _render
 //     N n      n + 1 frames
-//     W n      a frame whose step is n / 2 seconds (0: the clock stands)
+//     W n      a frame whose step is n / 2 seconds: the clock set that less one step ahead
+//              (never below 0), then a frame
 //     R, D, L  _restore; _render (the clock unchanged); _load again
 //     C n      Control held (n odd) or released (n even)
 //     T n      the clock set to n minutes (it may go back). Up to four hours and a quarter:
@@ -34,6 +36,8 @@
 //     any other byte: that byte as a one-character text (the byte 0: the empty text)
 //   KIND: 'k', 's', 'a', 't', 'm' for "key", "shift", "arrow", "stop", "amico"; any other
 //     byte reads as a TEXT.
+//   An operation with a null TEXT or KIND does nothing: the host would only read, and no
+//   command can hold a null text.
 // A missing byte reads as 0. One input runs at most 10 000 frames and 2 reloads and has at
 // most 1 long text (later ones are a single character): beyond that an input would only be
 // slow, and an input that runs long must mean a hang. The host is reset again at the end,

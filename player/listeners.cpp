@@ -2,8 +2,11 @@
 
 #include <iostream>
 
-#include "player/platform/streams.h"
+#include "player/account/account.h"
 #include "player/observers/json.h"
+#include "player/observers/recordwriter.h"
+#include "player/observers/trace.h"
+#include "player/platform/streams.h"
 
 std::string replayoptions(const playeroptions& o) {
   std::string options;
@@ -14,53 +17,57 @@ std::string replayoptions(const playeroptions& o) {
   return options;
 }
 
-listeners::listeners(const playeroptions& o, outputs& files, bool live) {
+listeners::listeners(const playeroptions& o, outputs& files, front& shows) {
+  // Made here, kept for the run.
+  auto made = [&](std::unique_ptr<observer> o) -> observer& {
+    owned.push_back(std::move(o));
+    return *owned.back();
+  };
   // A scripted run on a terminal tells how it goes on the standard error stream; what else is
   // told on that terminal (standard output, when it is the terminal too, and the pictures'
-  // notes) erases the line first.
-  if (!live && !o.window && isterminal(standardstream::error))
+  // notes) erases the line first. A live front shows how it goes itself.
+  if (!shows.live() && isterminal(standardstream::error))
     progress = std::make_unique<progressline>(std::cerr);
   std::ostream& out =
       progress && isterminal(standardstream::output) ? progress->through(std::cout) : std::cout;
-  std::ostream& notes = progress ? progress->through(std::cerr) : std::cerr;
+  // A front whose screen is the terminal tells what became of a picture itself.
+  std::ostream& notes = shows.account() == front::telling::none ? quiet
+                        : progress                              ? progress->through(std::cerr)
+                                                                : std::cerr;
 
-  watch.add(held);
+  watch.add(seat::holdback, held);
   const bool tracetostdout = o.trace && *o.trace == "-";
   std::ostream& traceout = tracetostdout ? out : files.trace.stream();
   if (o.trace) {
-    trace = std::make_unique<tracewriter>(traceout);
-    kept.add(*trace);
+    kept.add(keptseat::trace, made(std::make_unique<tracewriter>(traceout)));
     keptout.add(traceout);
   }
   if (o.record) {
-    recorder = std::make_unique<scriptrecord>(files.record.stream(), replayoptions(o));
-    kept.add(*recorder);
+    kept.add(keptseat::record,
+             made(std::make_unique<recordwriter>(files.record.stream(), replayoptions(o))));
     keptout.add(files.record.stream());
   }
-  kept.add(keptout);  // after the observers whose streams it writes out
-  // The window's account, like its trace, waits for the command that its frames belong to.
-  if (!tracetostdout && !live) {
-    told = std::make_unique<account>(out);
-    (o.window ? kept : watch).add(*told);
+  kept.add(keptseat::files, keptout);
+  // Unless the trace is told there, or the front's screen is standard output.
+  if (!tracetostdout && shows.account() != front::telling::none) {
+    observer& told = made(std::make_unique<account>(out));
+    if (shows.account() == front::telling::heldback)
+      kept.add(keptseat::account, told);
+    else
+      watch.add(seat::account, told);
   }
   // The last frame, for the fronts and the pictures, drawn through the device where there is
   // one: every frame when something shows it (the window, --png), else for a snapshot only.
   std::string nodrawing;
   device = makedrawing(nodrawing);
+  if (device) device->showlabels(o.labels);
   if (device) drawn = std::make_unique<drawnframes>(shown, *device);
-  if (drawn && (o.png || o.window)) watch.add(*drawn);
-  watch.add(shown);
+  if (drawn && (o.png || shows.live())) watch.add(seat::drawing, *drawn);
+  watch.add(seat::framemodel, shown);
   pictures =
       std::make_unique<picturefiles>(o.png.value_or(""), shown, drawn.get(), nodrawing, notes);
-  consolesetup setup;
-  setup.step = o.step;
-  if (o.record) {
-    setup.record = *o.record;
-    setup.recordout = &files.record.stream();
-  }
-  operatorconsole = std::make_unique<console>(held, shown, setup);
-  if (live) watch.add(*operatorconsole);
+  watch.add(seat::front, shows);
   watchedout.add(std::cout);
-  watch.add(watchedout);
-  if (progress) watch.add(*progress);
+  watch.add(seat::standardoutput, watchedout);
+  if (progress) watch.add(seat::progress, *progress);
 }

@@ -1,8 +1,8 @@
-// qem-player: the headless host. Reads the command line, refuses an output that is one of its
-// inputs, opens its files, sets up the trace, the account, the record and the pictures,
-// starts the session, plays the script and then the extra frames, the console or the window,
-// writes the snapshot and the last picture, ends the session and puts the files in place; a
-// stop signal ends it between two steps, and then the player ends with the signal.
+// qem-player: the headless host. Its steps: read the command line and choose the front, refuse
+// an output that is one of its inputs, open its files, set up who listens, start the session,
+// play the script, run the front (the extra frames, the console or the window), write the
+// snapshot and the last picture, end the session and put the files in place; a stop signal
+// ends it between two steps, and then the player ends with the signal.
 
 #include <cerrno>
 #include <cstdio>
@@ -12,22 +12,19 @@
 #include <new>
 #include <vector>
 
-#include "player/console/console.h"
 #include "player/files/runfiles.h"
 #include "player/files/source.h"
+#include "player/front/front.h"
 #include "player/listeners.h"
-#include "player/observers/svg.h"
 #include "player/observers/text.h"
+#include "player/pictures/svg.h"
 #include "player/platform/commandline.h"
-#include "player/platform/files.h"
 #include "player/platform/signals.h"
 #include "player/platform/streams.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
-#include "player/window/window.h"
-#include "qem/host.h"
 
 namespace {
 
@@ -73,6 +70,16 @@ bool catalogue(const playeroptions& o, startup& s, std::string& error) {
   return true;
 }
 
+// What the session starts with.
+startup startupof(const playeroptions& o) {
+  startup s;
+  s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
+  s.scene = o.scene;
+  s.seed = o.seed;
+  s.step = o.step;
+  return s;
+}
+
 // Plays the script read from source, up to its end or a stop signal; returns the exit status,
 // and failure the message of a failure.
 int play(session& run, scriptreader& script, const filesource& source, std::string& failure) {
@@ -98,39 +105,6 @@ int play(session& run, scriptreader& script, const filesource& source, std::stri
   return done;
 }
 
-// Whether the console can run with these options; if not, error says why.
-bool consolepossible(const playeroptions& o, std::string& error) {
-  if (o.trace && *o.trace == "-")
-    error = "the console shows its screen on standard output; give --trace a file";
-  else if (o.script && *o.script == "-")
-    error = "the console reads its keys from standard input; give the SCRIPT as a file";
-  else if (o.frames > 0)
-    error = "the console runs its frames in real time; --frames is for a script run (give " +
-            std::string(nulldevice) + " as the SCRIPT to run frames alone)";
-  else if (!console::built || !isterminal(standardstream::input) ||
-           !isterminal(standardstream::output))
-    error = std::string(console::built
-                            ? "the console needs a terminal on standard input and standard output"
-                            : "the console needs a terminal, and this build has no console") +
-            (o.script ? "; leave out --console to play the SCRIPT"
-                      : "; give a SCRIPT (a file, or - for standard input)");
-  return error.empty();
-}
-
-// Whether the window can run with these options; if not, error says why.
-bool windowpossible(const playeroptions& o, std::string& error) {
-  if (o.console)
-    error = "the console and the window are two fronts; give --console or --window";
-  else if (o.frames > 0)
-    error = "the window runs its frames in real time; --frames is for a script run (give " +
-            std::string(nulldevice) + " as the SCRIPT to run frames alone)";
-  else if (!windowbuilt)
-    error =
-        "this build has no window: it draws no frames (the window is the Windows build's); "
-        "give a SCRIPT, or --console at a terminal";
-  return error.empty();
-}
-
 // Writes out what standard output holds; false, telling why, when it cannot be written.
 bool flushstandardoutput() {
   errno = 0;
@@ -144,41 +118,30 @@ bool flushstandardoutput() {
 
 // --help: the usage, and what this build leaves out.
 int help() {
-  std::cout << usage();
-  if (!console::built)
-    std::cout << "\nThis build has no console (the Windows build has no terminal front): give a "
-                 "SCRIPT.\n";
-  if (!windowbuilt)
-    std::cout << "\nThis build has no window (the Linux build draws no frames): --window is the\n"
-                 "Windows build's, and the pictures are SVG sketches.\n";
+  std::cout << usage() << missingfronts();
   return flushstandardoutput() ? done : cannotrun;
 }
 
 // The whole run; returns the exit status, or ends by the signal that stopped it.
 int player(int argc, char** argv) {
+  // The standard streams: a closed one plugged, the same bytes on every platform.
   const closedstreams closed = plugclosedstandardstreams();
-  binarystdio();  // the same bytes on every platform
+  binarystdio();
+
+  // The command line, and the front it chooses.
   playeroptions o;
   std::string error;
   if (!readcommandline(argc, argv, o, error))
     return complain(error + "\nTry 'qem-player --help'.", badinput);
   if (closed.output) return complain("cannot write standard output: it is closed", cannotrun);
   if (o.help) return help();
-  if (o.window && !windowpossible(o, error))
-    return complain(error + "\nTry 'qem-player --help'.", badinput);
-  bool live = !o.window &&
-              (o.console || (console::built && !o.script && isterminal(standardstream::input)));
-  if (live && !consolepossible(o, error))
-    return complain(error + "\nTry 'qem-player --help'.", badinput);
-  catchstopsignals();  // for the console too
+  std::unique_ptr<front> runs = choosefront(o);
+  if (!runs->possible(o, error)) return complain(error + "\nTry 'qem-player --help'.", badinput);
+  catchstopsignals();
 
-  startup s;
-  s.plugins = o.plugins ? *o.plugins : defaultpluginfolder();
-  s.scene = o.scene;
-  s.seed = o.seed;
-  s.step = o.step;
+  // The files: no output is an input or another output; the inputs read, the outputs opened.
+  startup s = startupof(o);
   if (!distinctfiles(o, s.plugins, error)) return complain(error, badinput);
-
   filesource scriptsource;  // standard input, unless the script is a file
   if (o.script && *o.script == "-" && closed.input)
     return complain("cannot read standard input: it is closed", cannotrun);
@@ -189,44 +152,46 @@ int player(int argc, char** argv) {
   if (!files.open(o, error)) return complain(error, cannotrun);
   tellcrashes(files.crashnote());
 
-  // Without a display there is no Direct3D device on Windows: the run goes on all the same
+  // The device: without a display there is none on Windows, and the run goes on all the same
   // and records the same.
-  if (const char* why = host::opendevice())
+  if (const char* why = session::opendevice())
     std::cerr << "qem-player: " << why << "; running without a Direct3D device\n";
 
-  listeners heard(o, files, live);
+  // Who listens, and the session they listen to.
+  listeners heard(o, files, *runs);
   if (!heard.pictures->makefolder(error)) return complain(error, cannotrun);
-
   session run(heard.all());
   picturefiles& pictures = *heard.pictures;
-  run.snapshots(
-      [&](const std::string& name, std::string& problem) { return pictures.write(name, problem); });
+  run.snapshots([&](const std::string& name, std::string& problem) {
+    return pictures.write(name, problem).has_value();
+  });
+
+  // The run: start-up, the script, then the front. Stopped by a signal: no front, and the
+  // files are written as they stand.
   int status = done;
-  int firstline = 1;
   std::string failure;  // told when the account and the progress line are done
+  frontsetup setup{run,
+                   heard.held,
+                   heard.shown,
+                   heard.drawn.get(),
+                   pictures,
+                   o.step,
+                   o.frames,
+                   o.record.value_or(""),
+                   o.record ? &files.record.stream() : nullptr,
+                   1};
   if (!run.start(s, failure)) {
     status = cannotrun;
   } else if (o.script) {
     std::istream in(&scriptsource);
     scriptreader script(in, *o.script == "-" ? "standard input" : *o.script);
     status = play(run, script, scriptsource, failure);
-    firstline = script.linenumber() + 1;
+    setup.firstline = script.linenumber() + 1;
   }
-  // Stopped by a signal: no front and no more frames; the files are written as they stand.
-  if (status == done && !stopsignal()) {
-    if (live) {
-      status = heard.operatorconsole->run(run, firstline, failure) ? done : cannotrun;
-    } else if (o.window) {
-      windowfront front{
-          heard.held, heard.drawn.get(),     pictures,
-          o.step,     o.record.value_or(""), o.record ? &files.record.stream() : nullptr};
-      status = runwindow(run, front, firstline, failure) ? done : cannotrun;
-    } else if (!run.frames(o.frames)) {
-      failure =
-          "--frames " + std::to_string(o.frames) + ": the clock would pass the largest finite time";
-      status = cannotrun;
-    }
-  }
+  if (status == done && !stopsignal() && !runs->run(setup, failure)) status = cannotrun;
+
+  // The end: what is pending told, the pictures written, the session ended, the files put in
+  // place.
   heard.all().finish();
   if (!failure.empty()) complain(failure, status);
   if (o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
@@ -239,10 +204,9 @@ int player(int argc, char** argv) {
   if (!files.commit(o, failures) && status == done) status = cannotrun;
   for (const std::string& f : failures) complain(f, cannotrun);
   if (!flushstandardoutput() && status == done) status = cannotrun;
-  // A signal stopped the run or ended the console: the terminal is back and the files are
+  // A signal stopped the run or ended the front: the terminal is back and the files are
   // written; now end as the signal would have.
-  if (int signal = stopsignal() ? stopsignal() : heard.operatorconsole->caughtsignal())
-    endbysignal(signal);
+  if (int signal = stopsignal() ? stopsignal() : runs->endsignal()) endbysignal(signal);
   return status;
 }
 

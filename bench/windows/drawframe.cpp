@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "player/drawing/drawing.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
@@ -69,7 +69,7 @@ int main() {
     std::fprintf(stderr, "drawframe: %s\n", why.c_str());
     return 1;
   }
-  picture shown;
+  framemodel shown;
   session run(shown);
   startup s;
   s.plugins = QEM_PLUGIN_DIR;

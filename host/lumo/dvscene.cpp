@@ -59,10 +59,7 @@ int dvscene::declare(const char* name, void* prototype, int /*flags*/) {
   }
   if (recording()) {
     std::string cls = scene ? classname(scene) : std::string();
-    record d{recordop::declare};
-    d.name = key;
-    d.text = scene ? cls.c_str() : nullptr;
-    emit(d);
+    emit(declareof<const char*>{key, scene ? cls.c_str() : nullptr});
   }
   return 1;
 }

@@ -32,6 +32,8 @@ const char* recordname(recordop op) {
       return "begin";
     case recordop::end:
       return "end";
+    case recordop::walk:
+      return "walk";
   }
   return "?";
 }

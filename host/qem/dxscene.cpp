@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "qem/state.h"
+#include "qem/hoststate.h"
 
 dxscene::dxscene()
     : sim(&dvscene::hostsimulation()), gen(&dvscene::hostgenerator()), device(hostdevice()) {}

@@ -5,6 +5,7 @@
 #include "lumo/dictionary.h"
 #include "lumo/dvscene.h"
 #include "lumo/generator.h"
+#include "lumo/record.h"
 #include "lumo/simulation.h"
 #include "platform/api.h"
 #include "platform/d3d9.h"
@@ -76,6 +77,10 @@ class QEM_API dxscene : public dvscene {
   // exclude() reads the flag.
   int exclude(int flag);
   int exclude() const { return excluded; }
+  // Whether the host leaves the scene out of a frame, and what it would draw inside it: it is
+  // excluded, or its option "hide" is on (not 0) and it is not a slide set, which the option
+  // hides the slides of but not the set itself.
+  bool leftout();
 
   // Placement.
   void translation(float x, float y, float z);
@@ -160,6 +165,11 @@ class QEM_API dxscene : public dvscene {
   // Finishes an instance made by create: applies options to it and names it "LABEL#k",
   // the k-th instance made from this scene. Returns it.
   dxscene* instance(dxscene* made, const char* options);
+  // What the host draws the scene as; the host's own classes set it when they are made.
+  scenekind hostkind = scenekind::other;
+
+ public:
+  scenekind drawnas() const { return hostkind; }
 
  private:
   friend class host;

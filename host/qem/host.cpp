@@ -1,7 +1,7 @@
 #include "qem/host.h"
 
 #include "lumo/record.h"
-#include "qem/state.h"
+#include "qem/hoststate.h"
 
 void host::reset(uint64_t seed) {
   listen(nullptr);
@@ -72,11 +72,12 @@ const char* host::texturename(const IDirect3DBaseTexture9* texture) {
 }
 
 void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture) {
-  if (!recording()) return;
-  record r{recordop::texture};
-  r.x = static_cast<int>(stage);
-  r.text = host::texturename(texture);
-  emit(r);
+  if (recording())
+    emit(textureof<const char*>{static_cast<int>(stage), host::texturename(texture)});
+}
+
+int host::capturecount() {
+  return static_cast<int>(thehost().captures.size());
 }
 
 int host::capture(const char* name) {

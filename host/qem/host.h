@@ -40,4 +40,6 @@ class QEM_API host {
   static const char* texturename(const IDirect3DBaseTexture9* texture);
   // Adds a capture source whose texture is the named texture; returns its index.
   static int capture(const char* name);
+  // How many capture source slots there are (a slot may hold no texture).
+  static int capturecount();
 };

@@ -1,9 +1,9 @@
 // Loading and drawing the scene graph: a scene's parts (where their switch is on) and its
-// children (where not excluded), each through its own virtual operation, each scene at most
-// once per pass.
+// children, each through its own virtual operation, each scene at most once per pass; a frame
+// leaves out the scenes that are excluded or hidden (leftout), part or child alike.
 #include "lumo/record.h"
+#include "qem/hoststate.h"
 #include "qem/scenes.h"
-#include "qem/state.h"
 
 namespace {
 
@@ -19,26 +19,52 @@ struct passguard {
 template <class visit>
 void eachpartandchild(dxscene& scene, bool drawing, visit&& each) {
   for (int i = 0; i < 12; ++i)
-    if (scene.parts[i] && (!drawing || scene.switches[i])) each(scene.parts[i]);
+    if (scene.parts[i] && (!drawing || (scene.switches[i] && !scene.parts[i]->leftout())))
+      each(scene.parts[i]);
   for (size_t i = 0; i < scene.children.size(); ++i) {
     dxscene* child = scene.children.valueat(i);
-    if (child && (!drawing || !child->exclude())) each(child);
+    if (child && (!drawing || !child->leftout())) each(child);
   }
 }
 
-// What the host draws the scene as; a mesh's name goes to name.
-scenekind kindof(dxscene& scene, const char*& name) {
-  if (auto* m = dynamic_cast<mesh*>(&scene)) {
-    name = m->shapename();
-    return scenekind::mesh;
-  }
-  if (dynamic_cast<shader*>(&scene)) return scenekind::shader;
-  if (dynamic_cast<content*>(&scene)) return scenekind::content;
-  if (dynamic_cast<image*>(&scene)) return scenekind::image;
-  return scenekind::other;
+// The draw record of a scene.
+drawof<const char*> drawrecord(dxscene& s, int depth) {
+  const char* fx = s.opt("fx", nullptr);
+  const scenekind kind = s.drawnas();
+  const char* shape = kind == scenekind::mesh ? static_cast<mesh&>(s).shapename() : nullptr;
+  const content* c = kind == scenekind::content ? &static_cast<content&>(s) : nullptr;
+  return {s.label(),
+          fx ? fx : s.opt("effect", nullptr),
+          s.opt("tx", nullptr),
+          {s.place[0], s.place[1], s.place[2]},
+          {s.size[0], s.size[1], s.size[2]},
+          {s.turn[0], s.turn[1], s.turn[2], s.turn[3]},
+          depth,
+          kind,
+          shape,
+          s.opt("src", nullptr),
+          s.factor,
+          s.alpha,
+          s.red,
+          s.green,
+          s.blue,
+          s.slide,
+          s.iopt("distort", 0) != 0,
+          s.dxscene::fraction(),
+          c ? c->face : contentface::card,
+          c && !c->lines.empty() ? c->lines.c_str() : nullptr,
+          c && !c->picture.empty() ? c->picture.c_str() : nullptr,
+          c ? static_cast<int>(c->slidepictures.size()) : 0};
 }
 
 }  // namespace
+
+bool dxscene::leftout() {
+  if (excluded) return true;
+  if (hostkind == scenekind::content && static_cast<content*>(this)->face == contentface::slides)
+    return false;
+  return iopt("hide", 0) != 0;
+}
 
 int dxscene::init(IDirect3DDevice9*) {
   hoststate& h = thehost();
@@ -54,26 +80,7 @@ int dxscene::init(IDirect3DDevice9*) {
 int dxscene::_render() {
   hoststate& h = thehost();
   passguard guard(h.drawdepth, h.drawpass, drawnpass);
-  if (recording()) {
-    record r{recordop::draw};
-    r.scene = label();
-    r.fx = opt("fx", nullptr);
-    if (!r.fx) r.fx = opt("effect", nullptr);
-    r.tx = opt("tx", nullptr);
-    r.translation = place;
-    r.scale = size;
-    r.rotation = turn;
-    r.depth = h.drawdepth - 1;
-    r.kind = kindof(*this, r.name);
-    r.text = opt("src", nullptr);
-    r.factor = factor;
-    r.alpha = alpha;
-    r.red = red;
-    r.green = green;
-    r.blue = blue;
-    r.slide = slide;
-    emit(r);
-  }
+  if (recording()) emit(drawrecord(*this, h.drawdepth - 1));
   eachpartandchild(*this, true, [&](dxscene* s) {
     if (s->drawnpass == h.drawpass) return;
     s->drawnpass = h.drawpass;
@@ -88,19 +95,11 @@ int dxscene::render(IDirect3DDevice9* on, IDirect3DTexture9* with) {
 }
 
 int dxscene::render_begin(IDirect3DDevice9*) {
-  if (recording()) {
-    record r{recordop::begin};
-    r.scene = label();
-    emit(r);
-  }
+  if (recording()) emit(beginof<const char*>{label()});
   return 0;
 }
 
 int dxscene::render_end(IDirect3DDevice9*) {
-  if (recording()) {
-    record r{recordop::end};
-    r.scene = label();
-    emit(r);
-  }
+  if (recording()) emit(endof<const char*>{label()});
   return 0;
 }

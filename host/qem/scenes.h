@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "qem/dxscene.h"
 
@@ -78,12 +79,34 @@ class QEM_API shader : public dxscene {
 };
 
 // A scene of the host's content catalogue: a text with its own slide set, a lecture, a
-// numbered scene. Instances made with create are named "NAME#k" and get slide sets of their
-// own when their prototype has one.
+// numbered scene, a slide set and its slides. Instances made with create are named "NAME#k",
+// show what their prototype shows, and get slide sets of their own (with the same slides) when
+// their prototype has one.
 class QEM_API content : public dxscene {
  public:
   explicit content(const char* options);
   dxscene* create(const char* options) override;
-  // Gives the scene a slide set of its own, as its pointer option "slides".
-  dxscene* giveslides();
+  // Gives the scene a slide set of its own, as its pointer option "slides", with a slide for
+  // each of pictures (a picture file each; empty: none).
+  dxscene* giveslides(const std::vector<std::string>& pictures = {});
+  // Enters a slide of its own, its picture the file picture (empty: none): the child
+  // "LABEL/k", k counted from 1. The scene is then a slide set.
+  dxscene* addslide(const std::string& picture);
+
+  // The walker's keys (face walker, the scene "qem/donuts"): a figure on the hall's floor that
+  // the walking keys move ("w" away, "z" nearer, "a" left, "d" right, "q" and "e" away to the
+  // left and the right), each key one pace of the shared integer "walk:speed" thousandths of a
+  // unit (40 while it is unset or not above 0), within the floor. Each step is recorded
+  // (walkof). Like the base's, its handle takes no event and returns 0.
+  int handle(const char* kind, const char* value) override;
+
+  // What the host shows it as (lumo/record.h), its text's lines (one a line), its picture's file
+  // and, for a slide set, its slides' pictures in order.
+  contentface face = contentface::card;
+  std::string lines;
+  std::string picture;
+  std::vector<std::string> slidepictures;
+  // The walker's place on the floor, in the picture's units, and the floor it keeps to.
+  double walkx = 0.0, walky = -2.0;
+  static constexpr double floorleft = -3.6, floorright = 3.6, floornear = -2.8, floorfar = -1.2;
 };

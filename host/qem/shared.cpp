@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "lumo/record.h"
-#include "qem/state.h"
+#include "qem/hoststate.h"
 
 hoststate& thehost() {
   static hoststate* state = new hoststate;
@@ -24,12 +24,7 @@ int dxscene::ds(const char* name, int value) {
   } else {
     h.integers.emplace(name, value);
   }
-  if (recording()) {
-    record r{recordop::ds};
-    r.name = name;
-    r.value = value;
-    emit(r);
-  }
+  if (recording()) emit(dsof<const char*>{name, value});
   return value;
 }
 
@@ -41,12 +36,7 @@ const char* dxscene::cm(const char* name, const char* text) {
   }
   if (!name) return nullptr;
   const std::string& stored = textstore(h.texts, name, text);
-  if (recording()) {
-    record r{recordop::cm};
-    r.name = name;
-    r.text = stored.c_str();
-    emit(r);
-  }
+  if (recording()) emit(cmof<const char*>{name, stored.c_str()});
   return stored.c_str();
 }
 
@@ -91,22 +81,11 @@ unsigned dxscene::argb(int a, int r, int g, int b) {
 }
 
 void dxscene::message(int x, int y, unsigned colour, const char* text) {
-  if (!recording()) return;
-  record r{recordop::message};
-  r.scene = label();
-  r.x = x;
-  r.y = y;
-  r.argb = colour;
-  r.text = text ? text : "";
-  emit(r);
+  if (recording()) emit(messageof<const char*>{label(), x, y, colour, text ? text : ""});
 }
 
 void dxscene::display(const char* text) {
-  if (!recording()) return;
-  record r{recordop::display};
-  r.scene = label();
-  r.text = text ? text : "";
-  emit(r);
+  if (recording()) emit(displayof<const char*>{label(), text ? text : ""});
 }
 
 dxscene* dxscene::_small(dxscene* scene) {

@@ -1,18 +1,10 @@
-// The console of a build without one (Windows: no ncurses and no terminal there). main.cpp
-// does not open it, since console::built is false; run refuses all the same.
-#include "player/console/console.h"
+// The console of a build without one (Windows: no ncurses and no terminal there).
+#include "player/console/consoleoptions.h"
+#include "player/front/front.h"
 
-const bool console::built = false;
-
-int console::caughtsignal() const {
-  return 0;
-}
-
-void console::take(const record&) {}
-
-void console::event(const eventreport&) {}
-
-bool console::run(session&, int, std::string& error) {
-  error = "this build of qem-player has no console; give a SCRIPT";
-  return false;
+std::unique_ptr<front> makeconsole() {
+  return std::make_unique<nullfront>(
+      "console", "the console needs a terminal, and this build has no console",
+      "This build has no console (the Windows build has no terminal front): give a SCRIPT.",
+      consoleoptions);
 }

@@ -9,16 +9,14 @@
 #include <cstdlib>
 #include <exception>
 
-#include "player/platform/signals.h"
+#include "player/console/consoleoptions.h"
 #include "player/console/consolescreen.h"
-#include "player/console/modehelp.h"
-#include "player/observers/svg.h"
+#include "player/front/modehelp.h"
 #include "player/observers/text.h"
+#include "player/platform/signals.h"
+#include "player/platform/streams.h"
 
 namespace {
-
-// How many settings the "changed" row remembers.
-constexpr size_t changeskept = 32;
 
 // Whether the terminal has gone: the other end of a pseudo-terminal closed, or the line hung
 // up. A hang-up usually comes as SIGHUP too, but not when that is ignored (nohup) or caught by
@@ -57,27 +55,25 @@ class terminal {
 
 }  // namespace
 
-const bool console::built = true;
+std::unique_ptr<front> makeconsole() {
+  return std::make_unique<console>();
+}
 
-int console::caughtsignal() const {
+int console::endsignal() const {
   return hungup ? SIGHUP : 0;
 }
 
+bool console::fits(const playeroptions& o, std::string& error) const {
+  if (!consoleoptions(o, error)) return false;
+  if (!isterminal(standardstream::input) || !isterminal(standardstream::output))
+    error = std::string("the console needs a terminal on standard input and standard output") +
+            (o.script ? "; leave out --console to play the SCRIPT"
+                      : "; give a SCRIPT (a file, or - for standard input)");
+  return error.empty();
+}
+
 void console::take(const record& r) {
-  std::string value;
-  if (r.op == recordop::ds) {
-    value = std::to_string(r.value);
-  } else if (r.op == recordop::cm) {
-    value = r.text ? printable(r.text) : "null";
-  } else {
-    return;
-  }
-  std::string name = r.name ? printable(r.name) : "";
-  auto same =
-      std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == name; });
-  if (same != changed.end()) changed.erase(same);
-  changed.emplace_front(name, value);
-  if (changed.size() > changeskept) changed.pop_back();
+  changed.take(r);
 }
 
 void console::event(const eventreport& e) {
@@ -85,7 +81,7 @@ void console::event(const eventreport& e) {
       "event " + printable(e.kind) + " " + printable(e.value) + " -> " + std::to_string(e.result);
 }
 
-bool console::run(session& s, int firstline, std::string& error) {
+bool console::run(const frontsetup& s, std::string& error) {
   try {
     terminal term;
     if (!term.open()) {
@@ -93,7 +89,7 @@ bool console::run(session& s, int firstline, std::string& error) {
       error = std::string("cannot open the terminal (TERM=") + (name ? name : "") + ")";
       return false;
     }
-    liverun live(s, held, setup.step, firstline);
+    liverun live(s.run, s.held, s.step, s.firstline);
     loop(s, live);
   } catch (const std::exception& e) {
     error = std::string("the console stopped: ") + e.what();
@@ -102,7 +98,7 @@ bool console::run(session& s, int firstline, std::string& error) {
   return true;
 }
 
-void console::loop(session& s, liverun& live) {
+void console::loop(const frontsetup& s, liverun& live) {
   draw(s);
   while (!quitting && !stopsignal()) {
     if (live.tick()) draw(s);
@@ -113,49 +109,37 @@ void console::loop(session& s, liverun& live) {
       quitting = hungup;
       continue;
     }
-    press(live, code);
+    press(s, live, code);
     draw(s);
   }
   live.releaseframes();
 }
 
-void console::press(liverun& live, int code) {
+void console::press(const frontsetup& s, liverun& live, int code) {
   const char* name = keyname(code);
   keyaction a = keys.take(code, name ? name : "");
-  quitting = live.act(
-      a, keys.controlheld(), [&] { return snapshot(); }, note);
+  const liverun::frontkeys own{
+      [&] { return writeframepicture(s.pictures, s.shown); },
+      [] {
+        return std::string("the console's pictures are SVG sketches, which always have labels");
+      }};
+  quitting = live.act(a, keys.controlheld(), own, note);
 }
 
-std::string console::snapshot() {
-  std::string file = "qem-frame-" + std::to_string(shown.last().frame) + ".svg";
-  return writesvgfile(file, shown.last()) ? "snapshot written to " + file
-                                          : "cannot write the snapshot " + file;
-}
-
-void console::draw(session& s) {
+void console::draw(const frontsetup& s) {
   screencontent content;
-  content.view = &shown.last();
-  dxscene* main = dxscene::_main(nullptr);
-  std::optional<char> now;
-  for (const drawnline& line : shown.last().lines)
-    if (auto m = statusmode(line.text)) now = m;
-  if (now) mode = now;
+  content.view = &s.shown.last();
   // A record that cannot be written (--record /dev/full) is told at once, in the title and in
   // the note line when it has nothing else to say.
-  content.title = livetitle(s, setup.record, setup.recordout, keys.controlheld());
-  const bool recordfails = setup.recordout && !setup.recordout->good();
-  if (mode && main) {
-    content.help = modehelp(*mode, *main);
-    if (!now) content.help.front() += " (as last shown; the status line is hidden)";
-  } else {
-    content.help = {"the scene shows no command mode"};
-  }
-  content.keyline = dxscene::_key(nullptr);
+  content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
+  const bool recordfails = s.recordout && !s.recordout->good();
+  content.help = scenehelp();
+  content.keyline = session::keyline();
   content.lastevent = lastevent;
-  for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
+  content.changed = changed.items();
   content.keys = keyhelp();
   content.note = note;
   if (recordfails && note.empty())
-    content.note = "cannot write the record " + setup.record + "; the session is not recorded";
+    content.note = "cannot write the record " + s.record + "; the session is not recorded";
   drawscreen(content);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "draw/projection.h"
+#include "player/front/packing.h"
 #include "player/observers/text.h"
 
 namespace {
@@ -49,68 +50,28 @@ void putrows(int row, const std::vector<std::string>& items, int rows, attr_t lo
 }
 
 std::string drawnitem(const drawnscene& s) {
-  std::string item = printable(s.scene);
+  std::string item = printable(s.label());
   std::string look;
-  if (s.fx) look += "fx=" + printable(*s.fx);
-  if (s.tx) look += std::string(look.empty() ? "" : " ") + "tx=" + printable(*s.tx);
+  if (s.drawn.fx) look += "fx=" + printable(s.drawn.fx.str());
+  if (s.drawn.tx)
+    look += std::string(look.empty() ? "" : " ") + "tx=" + printable(s.drawn.tx.str());
   return look.empty() ? item : item + "[" + look + "]";
 }
 
 void drawframe(const frameview& view, int top, int height) {
   std::string captions;
-  for (const drawncaption& c : view.captions)
-    captions += (captions.empty() ? "" : " | ") + printable(c.text);
-  for (const drawnline& line : view.lines) {
+  for (const displayof<keptext>& c : view.captions)
+    captions += (captions.empty() ? "" : " | ") + printable(c.text.str());
+  for (const messageof<keptext>& line : view.lines) {
     if (line.y < 0 || line.y >= frameheight) continue;
     int row = top + line.y * height / frameheight;
     int column = static_cast<int>(static_cast<long long>(line.x) * COLS / framewidth);
-    put(row, column, printable(line.text), COLOR_PAIR(colourpair(line.argb)) | A_BOLD);
+    put(row, column, printable(line.text.str()), COLOR_PAIR(colourpair(line.argb)) | A_BOLD);
   }
   put(top, std::max(0, (COLS - static_cast<int>(captions.size())) / 2), captions, A_BOLD);
 }
 
 }  // namespace
-
-std::vector<std::string> packed(const std::vector<std::string>& items, size_t width, size_t rows) {
-  std::vector<std::vector<std::string>> laid(1);
-  auto length = [](const std::vector<std::string>& row) {
-    size_t n = 0;
-    for (const std::string& item : row) n += item.size() + (n ? 2 : 0);
-    return n;
-  };
-  size_t placed = 0;
-  for (; placed < items.size(); ++placed) {
-    std::string item = items[placed].substr(0, width);
-    std::vector<std::string>& row = laid.back();
-    if (row.empty() || length(row) + 2 + item.size() <= width) {
-      row.push_back(item);
-    } else if (laid.size() < rows) {
-      laid.push_back({item});
-    } else {
-      break;
-    }
-  }
-  if (placed < items.size()) {
-    std::vector<std::string>& last = laid.back();
-    auto more = [&] {
-      std::string text = "+";
-      text += std::to_string(items.size() - placed);
-      return text += " more";
-    };
-    while (!last.empty() && length(last) + 2 + more().size() > width) {
-      last.pop_back();
-      --placed;
-    }
-    last.push_back(more());
-  }
-  std::vector<std::string> lines;
-  for (const auto& row : laid) {
-    std::string line;
-    for (const std::string& item : row) line += (line.empty() ? "" : "  ") + item;
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 void startcolours() {
   if (!has_colors()) return;
@@ -133,8 +94,8 @@ void drawscreen(const screencontent& content) {
   std::vector<std::string> bound;
   if (content.view) {
     for (const drawnscene& s : content.view->scenes) drawn.push_back(drawnitem(s));
-    for (const boundtexture& t : content.view->textures)
-      bound.push_back(t.texture ? printable(*t.texture) : "null");
+    for (const textureof<keptext>& t : content.view->textures)
+      bound.push_back(t.texture ? printable(t.texture.str()) : "null");
   }
   putrows(row, drawn, bottom.drawn);
   row += bottom.drawn;

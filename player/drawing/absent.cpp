@@ -2,8 +2,6 @@
 // the pictures are the SVG sketches.
 #include "player/drawing/drawing.h"
 
-const bool drawingbuilt = false;
-
 std::unique_ptr<drawing> makedrawing(std::string& why) {
   why = "this build draws no frames (there is no Direct3D device on Linux)";
   return nullptr;

@@ -1,7 +1,7 @@
 // The frame drawn through the platform's Direct3D 9 device: the frame model (the picture of
-// player/observers/picture.h, the same records the trace is made of) drawn between
+// player/observers/framemodel.h, the same records the trace is made of) drawn between
 // BeginScene and EndScene, each scene where the host's one rule stands it, so that the drawn
-// frame and the SVG sketch agree on where things are (player/observers/placing.h).
+// frame and the SVG sketch agree on where things are (player/pictures/placing.h).
 //
 // The Windows build draws on the host's real device (drawing/windows/); the Linux build has
 // no device and draws nothing (drawing/absent.cpp), and its pictures are the SVG sketches.
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class drawing {
  public:
@@ -21,10 +21,14 @@ class drawing {
   // Writes the frame last drawn as a PNG file of 1024 by 768 pixels; false, with error,
   // when it cannot.
   virtual bool writepng(const std::string& path, std::string& error) = 0;
+  // Shows the frame last drawn in a window of the platform's (an HWND on Windows).
+  virtual void present(void* window) = 0;
+  // Whether the scenes' labels are drawn over the picture (placing.h), a diagnostic that the
+  // audience's picture has not: off unless --labels asks for it or the window's key turns it
+  // on. It takes effect from the next frame drawn.
+  virtual void showlabels(bool on) = 0;
+  virtual bool labelled() const = 0;
 };
-
-// Whether this build draws frames (the Windows build; it still needs a device to draw on).
-extern const bool drawingbuilt;
 
 // The drawing on the host's Direct3D device (host::drawingdevice); null where there is none
 // (the Linux build, or Windows without a display), and why then says why.

@@ -7,21 +7,23 @@
 #pragma once
 
 #include "player/drawing/drawing.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class drawnframes : public observer {
  public:
-  drawnframes(const picture& shown, drawing& on) : shown(shown), on(on) {}
+  drawnframes(const framemodel& shown, drawing& on) : shown(shown), on(on) {}
   void take(const record&) override {}
   void begin(const command&, int) override { drawnow(); }
   void frame(int, double) override { drawnow(); }
   void finish() override { drawnow(); }
   // Draws the picture as it stands unless it is drawn already; true when it is drawn.
   bool drawnow();
+  // Draws it again at the next drawnow, as something the drawing shows has changed.
+  void redraw() { drawn = false; }
   drawing& device() { return on; }
 
  private:
-  const picture& shown;
+  const framemodel& shown;
   drawing& on;
   bool drawn = false;
   unsigned long version = 0;  // the picture's version last drawn

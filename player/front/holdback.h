@@ -9,7 +9,6 @@
 // that only frames are ever held; every other report passes straight on.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,14 +31,6 @@ class holdback : public observer {
   void finish() override { target.finish(); }
 
  private:
-  // A record with texts of its own.
-  struct keptrecord {
-    explicit keptrecord(const record& r);
-    record rebuilt() const;  // the record, pointing into this copy
-    record shape;            // the record's numbers (its pointers unused)
-    std::optional<std::string> scene, name, text, fx, tx;
-    std::optional<std::vector<float>> translation, scale, rotation;
-  };
   struct keptframe {
     int n;
     double clock;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "player/observers/recorder.h"
 #include "player/observers/text.h"
-#include "qem/dxscene.h"
-#include "qem/host.h"
+#include "player/script/scripttext.h"
 
 namespace {
 
@@ -20,7 +18,8 @@ liverun::liverun(session& s, holdback& held, double step, int firstline)
       pace(std::chrono::duration_cast<wallclock::duration>(
           std::chrono::duration<double>(std::max(step, 0.001)))),
       due(wallclock::now() + pace),
-      nextline(firstline) {}
+      nextline(firstline),
+      counting(wallclock::now()) {}
 
 bool liverun::tick() {
   auto now = wallclock::now();
@@ -29,8 +28,18 @@ bool liverun::tick() {
   run.frames(1);
   if (++pending >= mostheld) releaseframes();
   due += pace;
-  // The host clock does not notice falling behind; it counts frames.
-  if (now - due > 4 * pace) due = now + pace;
+  // The host clock does not notice falling behind; it counts frames. The frames that were due
+  // meanwhile are dropped.
+  if (now - due > 4 * pace) {
+    dropped += (now - due) / pace;
+    due = now + pace;
+  }
+  ++counted;
+  if (now - counting >= std::chrono::seconds(1)) {
+    rate = static_cast<double>(counted) / std::chrono::duration<double>(now - counting).count();
+    counted = 0;
+    counting = now;
+  }
   return true;
 }
 
@@ -60,15 +69,14 @@ bool liverun::perform(const std::string& line, std::string& problem) {
 }
 
 bool liverun::send(const keyaction& a, std::string& problem) {
-  bool wrap = a.control && !dxscene::_ctrl(-1);
+  bool wrap = a.control && !session::controlheld();
   bool done =
       (!wrap || perform("ctrl on", problem)) && perform(eventline(a.kind, a.value), problem);
   if (wrap) done = perform("ctrl off", problem) && done;
   return done;
 }
 
-bool liverun::act(const keyaction& a, bool controlheld,
-                  const std::function<std::string()>& snapshot, std::string& note) {
+bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note) {
   note.clear();
   switch (a.what) {
     case keyaction::type::none:
@@ -77,7 +85,10 @@ bool liverun::act(const keyaction& a, bool controlheld,
     case keyaction::type::quit:
       return true;
     case keyaction::type::snapshot:
-      note = snapshot();
+      note = keys.snapshot();
+      break;
+    case keyaction::type::labels:
+      note = keys.labels();
       break;
     case keyaction::type::holdcontrol:
       note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";
@@ -91,10 +102,8 @@ bool liverun::act(const keyaction& a, bool controlheld,
 
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld) {
-  dxscene* main = dxscene::_main(nullptr);
-  std::string title = "qem-player   " + std::string(main ? main->label() : "no main scene") +
-                      "   frame " + std::to_string(s.framecount()) + "   clock " +
-                      seconds(host::clock());
+  std::string title = "qem-player   " + session::mainlabel() + "   frame " +
+                      std::to_string(s.framecount()) + "   clock " + seconds(session::clock());
   if (!record.empty())
     title +=
         (recordout && !recordout->good() ? "   not recording: cannot write " : "   recording to ") +

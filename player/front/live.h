@@ -18,7 +18,7 @@
 #include <string>
 
 #include "player/front/holdback.h"
-#include "player/front/keys.h"
+#include "player/front/keyboard.h"
 #include "player/run/session.h"
 
 class liverun {
@@ -37,14 +37,23 @@ class liverun {
   // Sends the event of a key, with Control held around it when the key holds it and it is
   // not held already.
   bool send(const keyaction& a, std::string& problem);
-  // Does what a key's action says: sends its event, or writes a picture through snapshot
-  // (which tells how it went), and says in note what the operator should know (Control held
-  // or let go, a key that means nothing here, a command that failed). True when the action
-  // is to quit. controlheld: whether Control now waits for the next key.
-  bool act(const keyaction& a, bool controlheld, const std::function<std::string()>& snapshot,
-           std::string& note);
+  // What a front does for the keys that are its own: write the picture of the frame shown,
+  // turn the labels over it on or off; each tells how it went, for the note.
+  struct frontkeys {
+    std::function<std::string()> snapshot;
+    std::function<std::string()> labels;
+  };
+  // Does what a key's action says: sends its event, or does the front's own (keys), and says in
+  // note what the operator should know (Control held or let go, a key that means nothing
+  // here, a command that failed). True when the action is to quit. controlheld: whether
+  // Control now waits for the next key.
+  bool act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note);
   // Records the frames run since the last command as one "frame N" command.
   void releaseframes();
+  // The frames the run could not draw in their time (it fell behind and went on from there),
+  // and the frames per second it ran over the last second or so.
+  long long droppedframes() const { return dropped; }
+  double framerate() const { return rate; }
 
  private:
   using wallclock = std::chrono::steady_clock;
@@ -54,6 +63,10 @@ class liverun {
   wallclock::time_point due;
   int nextline;
   long long pending = 0;  // frames run since the last command
+  long long dropped = 0;
+  double rate = 0.0;
+  wallclock::time_point counting;  // since when the frames of the rate are counted
+  long long counted = 0;
 };
 
 // The title of a live front: the main scene, the frame number and the host clock, the

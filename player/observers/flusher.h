@@ -13,7 +13,7 @@ class flusher : public observer {
  public:
   void add(std::ostream& out) { streams.push_back(&out); }
   void take(const record& r) override {
-    if (r.op == recordop::declare) flush();
+    if (opof(r) == recordop::declare) flush();
   }
   void stage(const std::string&) override { flush(); }
   void begin(const command&, int) override { flush(); }

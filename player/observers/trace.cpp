@@ -32,39 +32,41 @@ void tracewriter::write() {
 }
 
 void tracewriter::take(const record& r) {
-  const char* op = recordname(r.op);
-  switch (r.op) {
-    case recordop::declare:
-      open(op).member("name", r.name).member("class", r.text);
-      break;
-    case recordop::message:
-      open(op).member("frame", framenumber).member("on", r.scene).member("x", r.x);
-      line.member("y", r.y).member("argb", r.argb).member("text", r.text);
-      break;
-    case recordop::display:
-      open(op).member("frame", framenumber).member("text", r.text).member("scene", r.scene);
-      break;
-    case recordop::texture:
-      open(op).member("frame", framenumber).member("stage", r.x).member("texture", r.text);
-      break;
-    case recordop::draw:
-      open(op).member("frame", framenumber).member("scene", r.scene);
-      line.member("fx", r.fx).member("tx", r.tx).member("depth", r.depth);
-      break;
-    case recordop::ds:
-      open(op).member("name", r.name).member("value", r.value);
-      break;
-    case recordop::cm:
-      open(op).member("name", r.name).member("value", r.text);
-      break;
-    case recordop::exec:
-      open(op).member("text", r.text);
-      break;
-    case recordop::begin:
-    case recordop::end:
-      open(op).member("frame", framenumber).member("scene", r.scene);
-      break;
-  }
+  using text = const char*;
+  const char* op = recordname(opof(r));
+  std::visit(
+      overloaded{
+          [&](const declareof<text>& d) {
+            open(op).member("name", d.name).member("class", d.classname);
+          },
+          [&](const messageof<text>& m) {
+            open(op).member("frame", framenumber).member("on", m.scene).member("x", m.x);
+            line.member("y", m.y).member("argb", m.argb).member("text", m.text);
+          },
+          [&](const displayof<text>& d) {
+            open(op).member("frame", framenumber).member("text", d.text);
+            line.member("scene", d.scene);
+          },
+          [&](const textureof<text>& t) {
+            open(op).member("frame", framenumber).member("stage", t.stage);
+            line.member("texture", t.texture);
+          },
+          [&](const drawof<text>& d) {
+            open(op).member("frame", framenumber).member("scene", d.scene);
+            line.member("fx", d.fx).member("tx", d.tx).member("depth", d.depth);
+          },
+          [&](const dsof<text>& d) { open(op).member("name", d.name).member("value", d.value); },
+          [&](const cmof<text>& c) { open(op).member("name", c.name).member("value", c.value); },
+          [&](const execof<text>& e) { open(op).member("text", e.text); },
+          [&](const walkof<text>& w) {
+            open(op).member("frame", framenumber).member("scene", w.scene);
+            line.member("x", w.x).member("y", w.y).member("facing", w.facing);
+          },
+          [&](const auto& bracket) {  // begin and end
+            open(op).member("frame", framenumber).member("scene", bracket.scene);
+          },
+      },
+      r);
   write();
 }
 

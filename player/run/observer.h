@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lumo/record.h"
-#include "player/run/state.h"
+#include "player/run/scenestate.h"
 #include "player/script/script.h"
 
 struct eventreport {
@@ -33,6 +33,8 @@ class observer : public listener {
 class observers : public observer {
  public:
   void add(observer& o) { list.push_back(&o); }
+  // Puts o at place at of the order (0: the first to hear each report).
+  void insert(size_t at, observer& o) { list.insert(list.begin() + static_cast<long>(at), &o); }
   void take(const record& r) override;
   void stage(const std::string& what) override;
   void begin(const command& c, int line) override;

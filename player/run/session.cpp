@@ -45,6 +45,63 @@ dxscene* registeredscene(const std::string& name, std::string& error) {
   return scene;
 }
 
+std::string session::mainlabel() {
+  dxscene* main = dxscene::_main(nullptr);
+  return main ? main->label() : "no main scene";
+}
+
+double session::clock() {
+  return host::clock();
+}
+
+bool session::controlheld() {
+  return dxscene::_ctrl(-1) != 0;
+}
+
+std::string session::keyline() {
+  return dxscene::_key(nullptr);
+}
+
+std::optional<std::string> session::alias(const std::string& key) {
+  dxscene* main = dxscene::_main(nullptr);
+  if (!main) return std::nullopt;
+  // The table gives the key's own text back when it holds no alias for it.
+  const char* named = main->eq(key.c_str(), nullptr);
+  if (named == key.c_str()) return std::nullopt;
+  return std::string(named);
+}
+
+std::optional<std::string> session::sharedtext(const std::string& name) {
+  const char* text = dxscene::cm(name.c_str(), nullptr);
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
+
+IDirect3DTexture9* session::texture(const std::string& name) {
+  return dxscene::tx(name.c_str(), nullptr);
+}
+
+std::vector<session::capturesource> session::captures() {
+  std::vector<capturesource> sources;
+  for (int i = 0; i < host::capturecount(); ++i) {
+    IDirect3DTexture9* t = dxscene::_captures(i, nullptr);
+    if (const char* name = host::texturename(t)) sources.push_back({t, name});
+  }
+  return sources;
+}
+
+const char* session::opendevice() {
+  return host::opendevice();
+}
+
+IDirect3DDevice9* session::drawingdevice() {
+  return host::drawingdevice();
+}
+
+bool session::resetdevice() {
+  return host::resetdevice();
+}
+
 bool session::start(const startup& s, std::string& error) {
   finish();
   host::reset(s.seed);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,33 @@ class session {
   void snapshots(snapshotwriter writer) { pictures = std::move(writer); }
 
   int framecount() const { return counted; }
+
+  // What the fronts and the drawing read of the host, which they reach only through the
+  // session: the main scene's label ("no main scene" without one), the host clock, whether
+  // Control is held, the key-line buffer, and the alias that key has in the main scene's alias
+  // table (none when it has none, or there is no main scene).
+  static std::string mainlabel();
+  static double clock();
+  static bool controlheld();
+  static std::string keyline();
+  static std::optional<std::string> alias(const std::string& key);
+  // A shared text (cm), or none when it is unset.
+  static std::optional<std::string> sharedtext(const std::string& name);
+  // The texture the host registered under name, or null; the capture sources' textures, each
+  // with the host's name for it.
+  static IDirect3DTexture9* texture(const std::string& name);
+  struct capturesource {
+    IDirect3DTexture9* texture;
+    std::string name;
+  };
+  static std::vector<capturesource> captures();
+  // The platform's Direct3D device for the player's own drawing, and resetting it after it
+  // was lost (host/qem/host.h).
+  static IDirect3DDevice9* drawingdevice();
+  // Makes the platform's Direct3D device, before the catalogue's textures are made: null when
+  // there is one to draw with, else why there is none.
+  static const char* opendevice();
+  static bool resetdevice();
 
  private:
   void frame();

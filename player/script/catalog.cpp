@@ -5,27 +5,42 @@
 #include <string_view>
 
 #include "player/observers/text.h"
+#include "player/script/byteordermark.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
 
 namespace {
 
-content* declared(const std::string& name) {
+// How the host shows a scene of its content by its name, where its kind does not say: a
+// lecture, a numbered scene ("scene/N"), a particle layer, the water, the walker, else a card.
+contentface faceofname(const std::string& name) {
+  const struct {
+    const char* start;
+    contentface face;
+  } faces[] = {{"lecture/", contentface::lecture},
+               {"scene/", contentface::numbered},
+               {"particles/", contentface::particles},
+               {"qem/water", contentface::water}};
+  for (const auto& f : faces)
+    if (name.starts_with(f.start)) return f.face;
+  return contentface::card;
+}
+
+content* declared(const std::string& name, contentface face) {
   auto* scene = new content(nullptr);
+  scene->face = face;
   dvscene::declare(name.c_str(), scene, 0);
   return scene;
 }
 
+// The walker of the hall, which the game scene hands its keys to.
+constexpr std::string_view walkername = "qem/donuts";
+
 // A slide set: a scene with count slides "NAME/1" ... as its children.
 void slideset(const std::string& name, int count) {
-  content* set = declared(name);
-  for (int i = 1; i <= count; ++i) {
-    std::string key = name + "/" + std::to_string(i);
-    set->lst(key.c_str(), new content(nullptr));
-  }
+  content* set = declared(name, contentface::slides);
+  for (int i = 1; i <= count; ++i) set->addslide("");
 }
-
-constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
 
 // The kinds of entry, and the most scenes, textures and capture sources each makes (besides a
 // slide set's slides): a text its slide set, a menu its part, a capture source its texture.
@@ -45,11 +60,11 @@ const kindrow* findkind(const std::string& word) {
 // Makes the entry KIND NAME (a slide set with count slides).
 void make(const std::string& kind, const std::string& name, int count) {
   if (kind == "scene") {
-    declared(name);
+    declared(name, name == walkername ? contentface::walker : faceofname(name));
   } else if (kind == "text") {
-    declared(name)->giveslides();
+    declared(name, contentface::text)->giveslides();
   } else if (kind == "menu") {
-    content* menu = declared(name);
+    content* menu = declared(name, contentface::menu);
     menu->parts[10] = new content(nullptr);
     menu->parts[10]->name((name + "[10]").c_str());
   } else if (kind == "slides") {
@@ -64,8 +79,9 @@ void make(const std::string& kind, const std::string& name, int count) {
 }  // namespace
 
 bool declarecatalog(const std::string& text, std::string& error) {
-  std::istringstream lines(text);
-  if (text.starts_with(byteordermark)) lines.ignore(byteordermark.size());
+  std::string unmarked = text;
+  dropbyteordermark(unmarked);
+  std::istringstream lines(unmarked);
   // The line each name was first declared on: scene names (of every kind that makes a scene),
   // textures and capture sources each have names of their own.
   std::map<std::string, int> scenes, textures, captures;

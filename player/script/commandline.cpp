@@ -23,6 +23,19 @@ bool text(const std::string& value, playeroptions& out) {
   return true;
 }
 
+// An option that takes no value: it turns its switch on.
+struct flagoption {
+  const char* name;
+  bool playeroptions::*flag;
+};
+
+const flagoption flagoptions[] = {
+    {"--help", &playeroptions::help},
+    {"--console", &playeroptions::console},
+    {"--window", &playeroptions::window},
+    {"--labels", &playeroptions::labels},
+};
+
 const valueoption valueoptions[] = {
     {"--plugins", "a folder", text<&playeroptions::plugins>},
     {"--catalog", "a file or none", text<&playeroptions::catalog>},
@@ -65,12 +78,15 @@ bool readcommandline(int argc, const char* const* argv, playeroptions& out, std:
       given = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "--console" || name == "--window") {
+    const flagoption* flag = nullptr;
+    for (const flagoption& f : flagoptions)
+      if (name == f.name) flag = &f;
+    if (flag) {
       if (given) {
         error = "the option " + name + " takes no value";
         return false;
       }
-      (name == "--help" ? out.help : name == "--console" ? out.console : out.window) = true;
+      out.*(flag->flag) = true;
       continue;
     }
     const valueoption* option = nullptr;
@@ -129,6 +145,10 @@ std::string usage() {
              "  --console            the interactive console, after SCRIPT if one is given\n"
              "  --window             the window (Windows): frames drawn in real time, the keys\n"
              "                       as at the console, after SCRIPT if one is given\n"
+             "  --labels             the scenes' labels drawn over the picture (the drawn frame\n"
+             "                       of --png, snapshot and the window; F9 in the window turns\n"
+             "                       them on and off): a diagnostic, which the audience's\n"
+             "                       picture has not. The SVG sketch always has them\n"
              "  --help               this text\n"
              "An option's value may also follow it after '=' (--seed=7); -- ends the options\n"
              "(a SCRIPT whose name starts with - follows it).\n"
@@ -141,9 +161,11 @@ std::string usage() {
          "one per step, and send each key to the main scene at once: a character c as\n"
          "(key, c); space, Backspace, Return and Tab as key space, back, return and tab; the\n"
          "arrows as (arrow, up/down/left/right); Ctrl+letter as the letter with Control held.\n"
-         "F2 writes a snapshot (the console: qem-frame-N.svg; the window: qem-frame-N.png, in\n"
-         "the --png folder), F3 sends (shift, down), F4 stop, F5 (amico, down),\n"
-         "F6 (amico, a), F7 holds Control for the next key, F10 or Esc q quits.\n"
+         "F2 writes the frame shown as qem-frame-N (N its frame number) in the --png folder\n"
+         "or the current one (the console: its SVG sketch; the window: PNG), F3 sends\n"
+         "(shift, down), F4 stop, F5 (amico, down),\n"
+         "F6 (amico, a), F7 holds Control for the next key, F9 the labels on the drawn\n"
+         "frame (the window), F10 or Esc q quits.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
          "a scene, the catalogue, a file, a picture, standard input or output, the clock,\n"

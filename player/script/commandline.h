@@ -18,6 +18,7 @@ struct playeroptions {
   std::optional<std::string> png;       // the folder of the PNG pictures
   bool console = false;
   bool window = false;
+  bool labels = false;  // the scenes' labels drawn over the drawn frame
   bool help = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
 };

@@ -1,5 +1,9 @@
 #include "player/script/scriptlines.h"
 
+#include <string_view>
+
+#include "player/script/byteordermark.h"
+
 namespace {
 
 constexpr char32_t lastlatin1 = 0xFF;
@@ -28,17 +32,26 @@ bool scriptlines::byte(unsigned char& b) {
 
 void scriptlines::readbyteordermark() {
   encoding = form::bytes;
-  auto read = [&](unsigned char expected) {
-    char c;
-    if (!in.get(c)) return false;
-    ahead += c;
-    return static_cast<unsigned char>(c) == expected;
+  struct markrow {
+    std::string_view mark;
+    form encoding;
   };
+  const markrow marks[] = {
+      {"\xFF\xFE", form::utf16le}, {"\xFE\xFF", form::utf16be}, {utf8byteordermark, form::bytes}};
   const int start = in.peek();
-  if (start == 0xFF && read(0xFF) && read(0xFE)) encoding = form::utf16le;
-  if (start == 0xFE && read(0xFE) && read(0xFF)) encoding = form::utf16be;
-  if ((start == 0xEF && read(0xEF) && read(0xBB) && read(0xBF)) || encoding != form::bytes)
+  for (const markrow& row : marks) {
+    if (start != static_cast<unsigned char>(row.mark.front())) continue;
+    // The bytes read are kept ahead, unless they are the whole mark.
+    for (char expected : row.mark) {
+      char c;
+      if (!in.get(c)) return;
+      ahead += c;
+      if (c != expected) return;
+    }
+    encoding = row.encoding;
     ahead.clear();
+    return;
+  }
 }
 
 bool scriptlines::character(char32_t& c, bool& half) {

@@ -1,10 +1,9 @@
-// The window of a build without one (Linux, which draws no frames). main.cpp does not open
-// it, since windowbuilt is false; runwindow refuses all the same.
-#include "player/window/window.h"
+// The window of a build without one (Linux, which draws no frames).
+#include "player/front/front.h"
 
-const bool windowbuilt = false;
-
-bool runwindow(session&, const windowfront&, int, std::string& error) {
-  error = "this build of qem-player has no window; give a SCRIPT";
-  return false;
+std::unique_ptr<front> makewindow() {
+  return std::make_unique<nullfront>(
+      "window", "this build has no window: it draws no frames (the window is the Windows build's)",
+      "This build has no window (the Linux build draws no frames): --window is the\n"
+      "Windows build's, and the pictures are SVG sketches.");
 }

@@ -135,13 +135,13 @@ TEST_F(game, thecaptionlineandthetitleonlywhentheoptionsaskforthem) {
     if (r.info) g->iopt("info", r.info);
     records.clear();
     EXPECT_EQ(g->_render(), 0) << what;
-    auto draws = records.of(recordop::draw);
+    auto draws = records.of<drawof>();
     ASSERT_GE(draws.size(), 2u) << what;
     EXPECT_EQ(draws[1].scene, "shader(fx=red):mesh:knot") << what;
-    EXPECT_EQ(records.of(recordop::texture).size(), 1u) << what;
-    EXPECT_EQ(records.of(recordop::begin).size(), 1u) << what;
-    EXPECT_EQ(records.of(recordop::end).size(), 1u) << what;
-    auto messages = records.of(recordop::message);
+    EXPECT_EQ(records.of<textureof>().size(), 1u) << what;
+    EXPECT_EQ(records.of<beginof>().size(), 1u) << what;
+    EXPECT_EQ(records.of<endof>().size(), 1u) << what;
+    auto messages = records.of<messageof>();
     ASSERT_EQ(messages.size(), r.message ? 1u : 0u) << what;
     if (r.message) {
       EXPECT_EQ(messages[0].text, "game [3]");
@@ -149,7 +149,7 @@ TEST_F(game, thecaptionlineandthetitleonlywhentheoptionsaskforthem) {
       EXPECT_EQ(messages[0].y, 568);
       EXPECT_EQ(messages[0].argb, dxscene::argb(255, 255, 120, 120));
     }
-    auto displays = records.of(recordop::display);
+    auto displays = records.of<displayof>();
     ASSERT_EQ(displays.size(), r.info ? 1u : 0u) << what;
     if (r.info) {
       EXPECT_EQ(displays[0].text, "dossier");

@@ -148,11 +148,11 @@ TEST_F(layout, oneframeshowstheselectedlayoutwithintheframesbrackets) {
   records.clear();
   EXPECT_EQ(s->_render(), 0);
   ASSERT_GE(records.all.size(), 3u);
-  EXPECT_EQ(records.all.front().op, recordop::begin);
-  EXPECT_EQ(records.all[1].op, recordop::texture);
-  EXPECT_EQ(records.all.back().op, recordop::end);
+  EXPECT_EQ(opof(records.all.front()), recordop::begin);
+  EXPECT_EQ(opof(records.all[1]), recordop::texture);
+  EXPECT_EQ(opof(records.all.back()), recordop::end);
   std::vector<std::string> drawn;
-  for (const recorded& d : records.of(recordop::draw)) drawn.push_back(d.scene);
+  for (const auto& d : records.of<drawof>()) drawn.push_back(d.scene.str());
   ASSERT_EQ(drawn.size(), 5u) << "the scene and the four panels of layout 4";
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(drawn[i + 1], s->lst(allpanels[3 + i].c_str(), nullptr)->label());
@@ -180,12 +180,12 @@ TEST_F(layout, thetexturecomesfromtxelseactiveelsenone) {
     records.clear();
     s->_render();
     EXPECT_EQ(s->texture, r.bound ? dxscene::tx(r.bound, nullptr) : nullptr) << what;
-    auto textures = records.of(recordop::texture);
+    auto textures = records.of<textureof>();
     ASSERT_EQ(textures.size(), 1u) << what;
-    EXPECT_EQ(textures[0].x, 0) << what;
-    EXPECT_EQ(textures[0].hastext, r.bound != nullptr) << what;
+    EXPECT_EQ(textures[0].stage, 0) << what;
+    EXPECT_EQ(bool(textures[0].texture), r.bound != nullptr) << what;
     if (r.bound) {
-      EXPECT_EQ(textures[0].text, r.bound) << what;
+      EXPECT_EQ(textures[0].texture, r.bound) << what;
     }
   }
 }

@@ -183,19 +183,19 @@ TEST_F(morph, oneframe) {
   EXPECT_EQ(m->texture, capture);
 
   ASSERT_FALSE(records.all.empty());
-  EXPECT_EQ(records.all.front().op, recordop::begin);
-  EXPECT_EQ(records.all.back().op, recordop::end);
-  auto textures = records.of(recordop::texture);
+  EXPECT_EQ(opof(records.all.front()), recordop::begin);
+  EXPECT_EQ(opof(records.all.back()), recordop::end);
+  auto textures = records.of<textureof>();
   ASSERT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
-  for (const recorded& t : textures) {
-    EXPECT_EQ(t.x, 0);
-    EXPECT_EQ(t.text, host::texturename(capture));
+  for (const auto& t : textures) {
+    EXPECT_EQ(t.stage, 0);
+    EXPECT_EQ(t.texture, host::texturename(capture));
   }
   std::set<std::string> drawn;
-  for (const recorded& d : records.of(recordop::draw)) drawn.insert(d.scene);
+  for (const auto& d : records.of<drawof>()) drawn.insert(d.scene.str());
   EXPECT_TRUE(drawn.count("shader(src=align-color):mesh:plane"));
   EXPECT_FALSE(drawn.count("shader(src=morph-color):mesh:acube")) << "switch 2 is off";
-  auto messages = records.of(recordop::message);
+  auto messages = records.of<messageof>();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "(qem) morph [2]");
   EXPECT_EQ(messages[0].x, 100);

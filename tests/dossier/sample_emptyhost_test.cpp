@@ -61,7 +61,7 @@ TEST_F(sampleemptyhost, aframebeforeanyloadskipsthemenudots) {
   auto* s = new dossiersample(nullptr);
   s->parts[1] = nullptr;
   EXPECT_EQ(s->_render(), 0);
-  EXPECT_EQ(records.of(recordop::message).size(), 1u);
+  EXPECT_EQ(records.of<messageof>().size(), 1u);
 }
 
 }  // namespace

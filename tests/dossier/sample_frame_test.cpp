@@ -55,13 +55,13 @@ TEST_F(sampleframe, oneframe) {
   EXPECT_EQ(s->_render(), 0);
   EXPECT_EQ(dossiersample::menudots->selection, 1);
   expectcaptionedframe("a");
-  auto messages = records.of(recordop::message);
+  auto messages = records.of<messageof>();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "dossier [3] (x) ");
   EXPECT_EQ(messages[0].x, 100);
   EXPECT_EQ(messages[0].y, 568);
   EXPECT_EQ(messages[0].argb, dxscene::argb(255, 255, 120, 120));
-  EXPECT_EQ(records.of(recordop::display).at(0).text, "sample dossier");
+  EXPECT_EQ(records.of<displayof>().at(0).text, "sample dossier");
   const float* turn = s->parts[1]->turn;
   EXPECT_FLOAT_EQ(turn[0], static_cast<float>(std::sin(2.0)));
   EXPECT_FLOAT_EQ(turn[1], static_cast<float>(std::sin(2.0)));
@@ -80,8 +80,8 @@ TEST_F(sampleframe, thestatuslineandthecaptionfollowtheirflags) {
     dxscene::ds("display:off", row.displayoff);
     records.clear();
     s->_render();
-    EXPECT_EQ(records.of(recordop::message).size(), row.messages) << row.messageoff;
-    EXPECT_EQ(records.of(recordop::display).size(), row.displays) << row.displayoff;
+    EXPECT_EQ(records.of<messageof>().size(), row.messages) << row.messageoff;
+    EXPECT_EQ(records.of<displayof>().size(), row.displays) << row.displayoff;
   }
 }
 
@@ -98,12 +98,12 @@ TEST_F(sampleframe, thestatuslineshowsselectionandmode) {
     s->mode = row.mode;
     records.clear();
     s->_render();
-    EXPECT_EQ(records.of(recordop::message).at(0).text, row.line);
+    EXPECT_EQ(records.of<messageof>().at(0).text, row.line);
   }
   s->height = 100.5f;
   records.clear();
   s->_render();
-  EXPECT_EQ(records.of(recordop::message).at(0).y, -99) << "truncated toward zero";
+  EXPECT_EQ(records.of<messageof>().at(0).y, -99) << "truncated toward zero";
 }
 
 TEST_F(sampleframe, thefliptimer) {

@@ -186,31 +186,31 @@ TEST_F(trial, oneframe) {
   EXPECT_EQ(t->_render(), 0);
   EXPECT_EQ(dossiertry::menudots->selection, 1);
   expectcaptionedframe("a");
-  auto draws = records.of(recordop::draw);
+  auto draws = records.of<drawof>();
   ASSERT_GE(draws.size(), 2u);
   EXPECT_EQ(draws[1].scene, "shader(fx=red):mesh:knot");
   EXPECT_FLOAT_EQ(draws[1].rotation[0], static_cast<float>(std::sin(2.0)));
   EXPECT_FLOAT_EQ(draws[1].rotation[1], static_cast<float>(std::sin(2.0)));
   EXPECT_FLOAT_EQ(draws[1].rotation[2], static_cast<float>(std::cos(2.0)));
   EXPECT_FLOAT_EQ(draws[1].rotation[3], 1.0f);
-  for (const recorded& d : draws) EXPECT_NE(d.scene, "qem/morph#1") << "switch 4 is off";
-  auto messages = records.of(recordop::message);
+  for (const auto& d : draws) EXPECT_NE(d.scene, "qem/morph#1") << "switch 4 is off";
+  auto messages = records.of<messageof>();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "pelundrix [3]");
   EXPECT_EQ(messages[0].x, 100);
   EXPECT_EQ(messages[0].y, 568);
   EXPECT_EQ(messages[0].argb, dxscene::argb(255, 255, 120, 120));
-  EXPECT_EQ(records.of(recordop::display)[0].text, "dossier");
+  EXPECT_EQ(records.of<displayof>()[0].text, "dossier");
 }
 
 TEST_F(trial, thecaptionlineistruncatedtowardzero) {
   dossiertry* t = made();
   t->height = 200.5f;
   t->_render();
-  EXPECT_EQ(records.of(recordop::message)[0].y, 0);
+  EXPECT_EQ(records.of<messageof>()[0].y, 0);
   t->height = 100.5f;
   t->_render();
-  EXPECT_EQ(records.of(recordop::message)[1].y, -99);
+  EXPECT_EQ(records.of<messageof>()[1].y, -99);
 }
 
 TEST_F(trial, anemptyhostskipseverymissingsubscene) {

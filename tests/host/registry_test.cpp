@@ -22,11 +22,11 @@ TEST_F(registry, keepseverydeclarationinorderandfindsthefirstprototype) {
   EXPECT_EQ(dvscene::lookup("dossier/empty"), nullptr);
   EXPECT_EQ(dvscene::lookup("unknown"), nullptr);
   EXPECT_EQ(dvscene::lookup(nullptr), nullptr);
-  auto declares = records.of(recordop::declare);
+  auto declares = records.of<declareof>();
   ASSERT_EQ(declares.size(), 3u);
-  EXPECT_FALSE(declares[0].hastext) << "a null prototype has no class";
-  EXPECT_EQ(declares[1].text, "dxscene");
-  EXPECT_EQ(declares[2].text, "dossier");
+  EXPECT_FALSE(declares[0].classname) << "a null prototype has no class";
+  EXPECT_EQ(declares[1].classname, "dxscene");
+  EXPECT_EQ(declares[2].classname, "dossier");
 }
 
 TEST_F(registry, labels) {

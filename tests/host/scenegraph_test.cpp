@@ -1,4 +1,5 @@
 // Loading, drawing and propagating through the scene graph, and the host scene classes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,73 @@ TEST_F(scenegraph, drawspartswhoseswitchisonandchildrennotexcludedonceeach) {
   EXPECT_EQ(hidden->exclude(), 0);
 }
 
+// A frame leaves out what is excluded, part or child, and what is hidden by its option "hide",
+// with everything inside it; a slide set keeps itself shown while its slides are hidden.
+TEST_F(scenegraph, leavesoutexcludedpartsandhiddenscenesbutnotahiddenslideset) {
+  auto* root = new dxscene();
+  auto* part = new counted();
+  auto* excludedpart = new counted();
+  auto* hiddenchild = new counted();
+  auto* inside = new counted();
+  root->parts[0] = part;
+  root->parts[1] = excludedpart;
+  root->switches[0] = root->switches[1] = 1;
+  excludedpart->exclude(1);
+  root->lst("hidden", hiddenchild)->opt("hide", "1");
+  hiddenchild->lst("inside", inside);
+  auto* set = new content(nullptr);
+  set->name("set");
+  set->addslide("");
+  set->addslide("");
+  root->lst("set", set);
+  set->propagate("hide=1", -1);  // as the field tests hide a set's slides
+  root->_render();
+  EXPECT_EQ(part->draws, 1);
+  EXPECT_EQ(excludedpart->draws, 0) << "an excluded part is left out";
+  EXPECT_EQ(hiddenchild->draws, 0);
+  EXPECT_EQ(inside->draws, 0) << "and what is drawn inside a hidden scene";
+  std::vector<std::string> drawn;
+  for (const auto& d : records.of<drawof>()) drawn.push_back(d.scene.str());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "set"), drawn.end()) << "the set stays";
+  EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "set/1"), drawn.end()) << "its slides go";
+  records.clear();
+  excludedpart->exclude(0);
+  hiddenchild->opt("hide", "0");
+  root->_render();
+  EXPECT_EQ(excludedpart->draws, 1);
+  EXPECT_EQ(inside->draws, 1);
+}
+
+// The host's content shows what its prototype shows, and a text's instance has a slide set of
+// its own with the same slides.
+TEST_F(scenegraph, contentinstancesshowwhattheirprototypeshows) {
+  auto* text = new content(nullptr);
+  text->name("text/casus");
+  text->face = contentface::text;
+  text->lines = "one\ntwo";
+  text->giveslides({"a.png", "b.png"});
+  auto* made = static_cast<content*>(text->create(nullptr));
+  EXPECT_EQ(made->face, contentface::text);
+  EXPECT_EQ(made->lines, "one\ntwo");
+  auto* slides = static_cast<content*>(made->sc("slides", nullptr));
+  ASSERT_NE(slides, nullptr);
+  EXPECT_NE(slides, text->sc("slides", nullptr)) << "a set of its own";
+  EXPECT_EQ(slides->face, contentface::slides);
+  EXPECT_EQ(slides->slidepictures, (std::vector<std::string>{"a.png", "b.png"}));
+  auto* second = static_cast<content*>(slides->lst("text/casus#1/slides/2", nullptr));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->face, contentface::slide);
+  EXPECT_EQ(second->picture, "b.png");
+  records.clear();
+  slides->_render();
+  auto draws = records.of<drawof>();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[0].face, contentface::slides);
+  EXPECT_EQ(draws[0].count, 2);
+  EXPECT_EQ(draws[2].picture, "b.png");
+  EXPECT_EQ(draws[2].face, contentface::slide);
+}
+
 TEST_F(scenegraph, initloadseverypartandchildonce) {
   auto* root = new dxscene();
   auto* part = new counted();
@@ -68,16 +136,16 @@ TEST_F(scenegraph, drawrecordscarryeffectandtexture) {
   raven->translation(2.5f, -2.0f, -2.0f);
   root->lst("raven", raven);
   root->render(root->device, dxscene::tx("active", nullptr));
-  auto draws = records.of(recordop::draw);
+  auto draws = records.of<drawof>();
   ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].tx, "a");
   EXPECT_EQ(draws[1].scene, "shader(fx=blue):mesh:raven") << "a labelled scene keeps its label";
   EXPECT_EQ(draws[1].fx, "blue");
   EXPECT_FLOAT_EQ(draws[1].translation[0], 2.5f);
   EXPECT_EQ(draws[2].scene, "mesh:raven");
-  auto textures = records.of(recordop::texture);
+  auto textures = records.of<textureof>();
   ASSERT_EQ(textures.size(), 1u);
-  EXPECT_FALSE(textures[0].hastext) << "no texture named active in an empty host";
+  EXPECT_FALSE(textures[0].texture) << "no texture named active in an empty host";
 }
 
 TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
@@ -95,6 +163,9 @@ TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
   root->lst("slides", slides);
   slides->lst("first", new content(nullptr));
   root->lst("panel", new image(nullptr));
+  morph->propagate("distort=1", -1);
+  slides->interval(0.0, 4.0);
+  host::clock(1.0);
   root->_render();
   struct drawn {
     std::string scene;
@@ -107,27 +178,31 @@ TEST_F(scenegraph, drawrecordssaywhatascenestandsinandwhatitis) {
                               {"slides", 1, scenekind::content},
                               {"first", 2, scenekind::content},
                               {"panel", 1, scenekind::image}};
-  auto draws = records.of(recordop::draw);
+  auto draws = records.of<drawof>();
   ASSERT_EQ(draws.size(), expected.size());
   for (size_t i = 0; i < draws.size(); ++i) {
     EXPECT_EQ(draws[i].scene, expected[i].scene);
     EXPECT_EQ(draws[i].depth, expected[i].depth) << expected[i].scene;
     EXPECT_EQ(draws[i].kind, expected[i].kind) << expected[i].scene;
   }
-  EXPECT_EQ(draws[1].text, "morph-color");
+  EXPECT_EQ(draws[1].source, "morph-color");
   EXPECT_FLOAT_EQ(draws[1].factor, 0.9f);
-  EXPECT_EQ(draws[2].name, "acube");
-  EXPECT_FALSE(draws[2].hastext);
+  EXPECT_EQ(draws[2].mesh, "acube");
+  EXPECT_FALSE(draws[2].source);
   EXPECT_EQ(draws[3].slide, 2);
   EXPECT_EQ(std::vector<int>({draws[3].alpha, draws[3].red, draws[3].green, draws[3].blue}),
             std::vector<int>({128, 10, 20, 30}));
   EXPECT_EQ(draws[4].alpha, 255);
+  EXPECT_TRUE(draws[2].distort) << "distort=1 reaches the mesh";
+  EXPECT_FALSE(draws[3].distort);
+  EXPECT_FLOAT_EQ(draws[3].fraction, 0.25f) << "a quarter of its timed run";
+  EXPECT_FLOAT_EQ(draws[4].fraction, 0.0f) << "no timed run";
   // A render from outside starts at depth 0 again.
   records.clear();
   slides->_render();
-  ASSERT_EQ(records.of(recordop::draw).size(), 2u);
-  EXPECT_EQ(records.of(recordop::draw)[0].depth, 0);
-  EXPECT_EQ(records.of(recordop::draw)[1].depth, 1);
+  ASSERT_EQ(records.of<drawof>().size(), 2u);
+  EXPECT_EQ(records.of<drawof>()[0].depth, 0);
+  EXPECT_EQ(records.of<drawof>()[1].depth, 1);
 }
 
 TEST_F(scenegraph, propagatereachesthewholegraphonceeach) {
@@ -161,8 +236,8 @@ TEST_F(scenegraph, execsendseachcharactertothemainscene) {
   dxscene::_main(main);
   dossier::exec("n:r");
   EXPECT_EQ(main->got, (std::vector<std::string>{"key:n", "key::", "key:r"}));
-  ASSERT_EQ(records.of(recordop::exec).size(), 2u);
-  EXPECT_EQ(records.of(recordop::exec)[1].text, "n:r");
+  ASSERT_EQ(records.of<execof>().size(), 2u);
+  EXPECT_EQ(records.of<execof>()[1].text, "n:r");
 }
 
 TEST_F(scenegraph, panoramaentersthehostsparticlelayersandslidesets) {
@@ -188,10 +263,41 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
                "capture/camera");
   host::device()->SetTexture(0, a);
   host::device()->SetTexture(0, nullptr);
-  auto textures = records.of(recordop::texture);
+  auto textures = records.of<textureof>();
   ASSERT_EQ(textures.size(), 2u);
-  EXPECT_EQ(textures[0].text, "a");
-  EXPECT_FALSE(textures[1].hastext);
+  EXPECT_EQ(textures[0].texture, "a");
+  EXPECT_FALSE(textures[1].texture);
+}
+
+// The hall's walker: each walking key moves it one pace of "walk:speed" thousandths of a unit
+// (40 while it is unset), within the floor; every step is recorded, other keys move nothing.
+TEST_F(scenegraph, thewalkerstepsacrossthefloorandrecordseachstep) {
+  auto* walker = new content(nullptr);
+  walker->name("qem/donuts");
+  walker->face = contentface::walker;
+  const double startx = walker->walkx, starty = walker->walky;
+  EXPECT_EQ(walker->handle("key", "d"), 0) << "it takes no event";
+  EXPECT_DOUBLE_EQ(walker->walkx, startx + 0.04);
+  dxscene::ds("walk:speed", 200);
+  walker->handle("key", "w");
+  walker->handle("key", "q");
+  EXPECT_DOUBLE_EQ(walker->walkx, startx + 0.04 - 0.2);
+  EXPECT_DOUBLE_EQ(walker->walky, starty + 0.4);
+  for (const char* still : {"x", "ww", "", "space"}) walker->handle("key", still);
+  walker->handle("arrow", "w");
+  auto steps = records.of<walkof>();
+  ASSERT_EQ(steps.size(), 3u) << "a record for each step and none for the other keys";
+  EXPECT_EQ(steps[1].facing, "w");
+  EXPECT_DOUBLE_EQ(steps[2].x, walker->walkx);
+  EXPECT_DOUBLE_EQ(steps[2].y, walker->walky);
+  dxscene::ds("walk:speed", 100000);  // far beyond the floor: it stops at its edge
+  walker->handle("key", "w");
+  walker->handle("key", "a");
+  EXPECT_DOUBLE_EQ(walker->walky, content::floorfar);
+  EXPECT_DOUBLE_EQ(walker->walkx, content::floorleft);
+  auto* card = new content(nullptr);
+  card->handle("key", "w");
+  EXPECT_EQ(records.of<walkof>().size(), 5u) << "only the walker walks";
 }
 
 }  // namespace

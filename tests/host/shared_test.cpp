@@ -16,8 +16,8 @@ TEST_F(shared, integersettings) {
   EXPECT_EQ(dxscene::ds("z", -1), 1);
   dxscene::ds("z", 0);
   EXPECT_EQ(dxscene::ds("z", -1), 0);
-  ASSERT_EQ(records.of(recordop::ds).size(), 2u);
-  EXPECT_EQ(records.of(recordop::ds)[1].value, 0);
+  ASSERT_EQ(records.of<dsof>().size(), 2u);
+  EXPECT_EQ(records.of<dsof>()[1].value, 0);
 }
 
 TEST_F(shared, textsettingsarecopiesandnullreads) {
@@ -29,8 +29,8 @@ TEST_F(shared, textsettingsarecopiesandnullreads) {
   const char* stored = dxscene::cm("last", nullptr);
   dxscene::cm("other", "q");
   EXPECT_STREQ(stored, "abc") << "a text stays valid until its own entry changes";
-  ASSERT_EQ(records.of(recordop::cm).size(), 2u);
-  EXPECT_EQ(records.of(recordop::cm)[0].text, "abc");
+  ASSERT_EQ(records.of<cmof>().size(), 2u);
+  EXPECT_EQ(records.of<cmof>()[0].value, "abc");
 }
 
 TEST_F(shared, formattedtextkeepsthreeresultsandcutslongoutput) {

@@ -34,19 +34,26 @@ using fieldtwins = ::testing::Types<panoramatest, cameratest>;
 
 // The records of one kind whose scene (for messages and draws) or name (for ds and cm) is
 // the given one, in order.
-inline std::vector<recorded> recordsof(const recorder& records, recordop op,
-                                       const std::string& which) {
-  std::vector<recorded> found;
-  for (const recorded& r : records.of(op))
-    if ((op == recordop::message || op == recordop::draw ? r.scene : r.name) == which)
-      found.push_back(r);
+template <template <class> class kind>
+std::vector<kind<keptext>> recordsof(const recordlog& records, const std::string& which) {
+  std::vector<kind<keptext>> found;
+  for (const kind<keptext>& r : records.of<kind>()) {
+    const keptext* whose;
+    if constexpr (requires { r.scene; }) {
+      whose = &r.scene;
+    } else {
+      whose = &r.name;
+    }
+    if (*whose == which) found.push_back(r);
+  }
   return found;
 }
 
 // The x of every message drawn on the text scene in the colour argb.
-inline std::vector<int> xsof(const recorder& records, const std::string& textscene, unsigned argb) {
+inline std::vector<int> xsof(const recordlog& records, const std::string& textscene,
+                             unsigned argb) {
   std::vector<int> xs;
-  for (const recorded& r : recordsof(records, recordop::message, textscene))
+  for (const auto& r : recordsof<messageof>(records, textscene))
     if (r.argb == argb) xs.push_back(r.x);
   return xs;
 }

@@ -67,7 +67,7 @@ TEST_F(fieldlines, atspeed0thelinesstandat1024withoutrepeats) {
   for (int frame = 1; frame <= 3; ++frame) {
     records.clear();
     scene->_render();
-    const std::vector<recorded> drawn = records.of(recordop::message);
+    const auto drawn = records.of<messageof>();
     ASSERT_EQ(drawn.size(), std::size(lines)) << frame;
     for (size_t i = 0; i < drawn.size(); ++i) {
       EXPECT_EQ(drawn[i].scene, lines[i].on);
@@ -103,7 +103,7 @@ TEST_F(fieldlines, achangedtextleadsandspacesbuttherepeatskeeptheloadtimetext) {
     scene->_render();
     std::vector<int> spaced;
     for (int x = 1024 - 600 + 3 * line.width; x < 1024; x += 3 * line.width) spaced.push_back(x);
-    const std::vector<recorded> drawn = recordsof(records, recordop::message, line.on);
+    const auto drawn = recordsof<messageof>(records, line.on);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn[0].text, "abc");
     EXPECT_EQ(xsof(records, line.on, line.lead), std::vector<int>{1024});
@@ -117,7 +117,7 @@ TEST_F(fieldlines, achangedtextleadsandspacesbuttherepeatskeeptheloadtimetext) {
 TEST_F(fieldlines, aframebeforethefirstloaddrawsnorepeats) {
   auto* scene = new cameratest(nullptr);
   EXPECT_EQ(scene->_render(), 0);
-  EXPECT_EQ(records.of(recordop::message).size(), 3u);
+  EXPECT_EQ(records.of<messageof>().size(), 3u);
 }
 
 TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
@@ -128,7 +128,7 @@ TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
   for (int x : {1024, 1019}) {
     records.clear();
     EXPECT_EQ(scene->_render(), 0);
-    const std::vector<recorded> drawn = recordsof(records, recordop::message, "large");
+    const auto drawn = recordsof<messageof>(records, "large");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, x);
     EXPECT_EQ(drawn[0].text, "");

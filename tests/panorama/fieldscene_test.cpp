@@ -119,7 +119,7 @@ TEST_P(fieldslides, loadingpreparesthetwinssetswiththeirmovienumbers) {
     EXPECT_FALSE(slideshidden(slides)) << name;
     EXPECT_EQ(slides->exclude(), 1) << name;
   }
-  for (const char* name : c.nomovie) EXPECT_TRUE(recordsof(records, recordop::ds, name).empty());
+  for (const char* name : c.nomovie) EXPECT_TRUE(recordsof<dsof>(records, name).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ TEST_F(fieldsets, amissingslidesetisskippedandthenextstillprepared) {
   EXPECT_TRUE(slideshidden(places));
   EXPECT_EQ(places->iopt("ds", 0), 9);
   EXPECT_EQ(dxscene::ds("movie:9", -1), 9);
-  EXPECT_TRUE(recordsof(records, recordop::ds, "movie:2").empty());
+  EXPECT_TRUE(recordsof<dsof>(records, "movie:2").empty());
 }
 
 TEST_F(fieldsets, restoreputsthetwinssetsbackintodisplayonly) {

@@ -11,13 +11,14 @@ const char* const layers[] = {"particles/1", "particles/2", "particles/3",
 
 // What a stage set-up sends out, in order: commands, the shared "bgcolor" and
 // "walk:speed".
-std::vector<std::string> sentout(const recorder& records) {
+std::vector<std::string> sentout(const recordlog& records) {
   std::vector<std::string> sent;
-  for (const recorded& r : records.all) {
-    if (r.op == recordop::exec) sent.push_back("exec " + r.text);
-    if (r.op == recordop::cm && r.name == "bgcolor") sent.push_back("cm bgcolor " + r.text);
-    if (r.op == recordop::ds && r.name == "walk:speed")
-      sent.push_back("ds walk:speed " + std::to_string(r.value));
+  for (const keptrecord& r : records.all) {
+    if (const auto* e = std::get_if<execof<keptext>>(&r)) sent.push_back("exec " + e->text.str());
+    if (const auto* c = std::get_if<cmof<keptext>>(&r); c && c->name == "bgcolor")
+      sent.push_back("cm bgcolor " + c->value.str());
+    if (const auto* d = std::get_if<dsof<keptext>>(&r); d && d->name == "walk:speed")
+      sent.push_back("ds walk:speed " + std::to_string(d->value));
   }
   return sent;
 }
@@ -211,21 +212,21 @@ TYPED_TEST(fieldfirstframe, thefirstframeaftereachloadtakesoutlayers456) {
     this->records.clear();
     scene->_render();
     for (const auto& layer : takenout) {
-      EXPECT_EQ(recordsof(this->records, recordop::draw, layer.name).size(), 1u) << layer.name;
+      EXPECT_EQ(recordsof<drawof>(this->records, layer.name).size(), 1u) << layer.name;
       EXPECT_EQ(scene->lst(layer.name, nullptr)->exclude(), 1) << layer.name;
       EXPECT_EQ(scene->lst(layer.name, nullptr)->iopt("tx", 0), layer.tx) << layer.name;
     }
     for (const char* name : {"particles/1", "particles/2", "particles/3"})
       EXPECT_EQ(scene->lst(name, nullptr)->exclude(), 0) << name;
     for (const auto& [name, value] : {std::pair{"shift:10", 1}, {"10", 0}, {"total", 9}}) {
-      const std::vector<recorded> written = recordsof(this->records, recordop::ds, name);
+      const auto written = recordsof<dsof>(this->records, name);
       ASSERT_EQ(written.size(), 1u) << name;
       EXPECT_EQ(written[0].value, value) << name;
     }
     this->records.clear();
     scene->_render();
-    EXPECT_TRUE(recordsof(this->records, recordop::draw, "particles/4").empty());
-    EXPECT_TRUE(recordsof(this->records, recordop::ds, "total").empty());
+    EXPECT_TRUE(recordsof<drawof>(this->records, "particles/4").empty());
+    EXPECT_TRUE(recordsof<dsof>(this->records, "total").empty());
   }
 }
 
@@ -260,7 +261,7 @@ TYPED_TEST(fieldfirstframe, anemptyhostrunseverystagewithoutcontent) {
   EXPECT_EQ(scene->_restore(), 0);
   dxscene::_ctrl(1);
   EXPECT_EQ(scene->handle("amico", "down"), 1);
-  EXPECT_FALSE(this->records.of(recordop::message).empty());
+  EXPECT_FALSE(this->records.template of<messageof>().empty());
 }
 
 }  // namespace

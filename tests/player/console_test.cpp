@@ -88,8 +88,40 @@ TEST(console, replaysitsrecordtothesametrace) {
   playerrun run = runplayer({"--seed", "7", "--trace", replay, record});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string first = readfile(live), second = readfile(replay);
-  EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 1000);
+  // A session long enough to tell: frames between the keys, not the keys alone.
+  size_t frames = 0;
+  for (size_t at = 0; (at = first.find("{\"op\":\"frame\"", at)) != std::string::npos; ++at)
+    ++frames;
+  EXPECT_GT(frames, 20u);
   EXPECT_EQ(replaydifference(first, second, written), "");
+}
+
+// F2 writes the frame shown through the picture files, as at every front: qem-frame-N (N the
+// frame's number) in the --png folder, here as its sketch, since this build draws no frames.
+TEST(console, f2writestheframeshownintothepicturefolder) {
+  if (!hastmux()) GTEST_SKIP() << "tmux is not installed";
+  const std::filesystem::path folder = tempfile("consolepictures", "");
+  std::filesystem::remove_all(folder);
+  {
+    tmuxconsole console({"--png", folder.string()});
+    ASSERT_TRUE(console.shows(started)) << console.screen();
+    console.keys({"F2"});
+    ASSERT_TRUE(console.shows({"picture qem-frame-", ".svg written in "})) << console.screen();
+    console.keys({"F10"});
+    ASSERT_EQ(console.exitstatus(), 0) << console.screen();
+  }
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  ASSERT_EQ(written.size(), 2u) << "the picture of F2, and last.svg at the end";
+  EXPECT_EQ(written[0], "last.svg");
+  const std::string& f2 = written[1];
+  ASSERT_TRUE(f2.starts_with("qem-frame-") && f2.ends_with(".svg")) << f2;
+  const std::string number = f2.substr(10, f2.size() - 14);
+  EXPECT_TRUE(!number.empty() && number != "0" &&
+              std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(c); }))
+      << f2;
 }
 
 // A terminal that goes while the hang-up signal is ignored (as under nohup) ends the console

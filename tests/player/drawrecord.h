@@ -13,21 +13,25 @@ struct drawrecord {
   const char* fx = nullptr;
   const char* tx = nullptr;
   int alpha = 255;
+  int slide = 0;
+  float fraction = 0;
+  contentface face = contentface::card;
+  const char* lines = nullptr;
+  const char* picture = nullptr;
+  int count = 0;
+  float y = 0;
 };
+
+// The record that d describes.
+inline drawof<const char*> drawn(const drawrecord& d) {
+  return {d.scene,      d.fx,    d.tx,       {d.x, d.y, 0}, {d.size, d.size, d.size},
+          {0, 0, 0, 0}, d.depth, d.kind,     d.mesh,        nullptr,
+          1.0f,         d.alpha, 255,        255,           255,
+          d.slide,      false,   d.fraction, d.face,        d.lines,
+          d.picture,    d.count};
+}
 
 // Hands the record that d describes to to.
 inline void take(listener& to, const drawrecord& d) {
-  const float place[3] = {d.x, 0, 0}, scale[3] = {d.size, d.size, d.size}, turn[4] = {};
-  record r{recordop::draw};
-  r.scene = d.scene;
-  r.depth = d.depth;
-  r.kind = d.kind;
-  r.name = d.mesh;
-  r.fx = d.fx;
-  r.tx = d.tx;
-  r.translation = place;
-  r.scale = scale;
-  r.rotation = turn;
-  r.alpha = d.alpha;
-  to.take(r);
+  to.take(drawn(d));
 }

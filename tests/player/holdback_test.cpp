@@ -5,7 +5,8 @@
 
 #include <sstream>
 
-#include "player/observers/picture.h"
+#include "drawrecord.h"
+#include "player/observers/framemodel.h"
 #include "player/observers/trace.h"
 
 namespace {
@@ -19,27 +20,18 @@ command framecommand(int count) {
 
 // Reports two frames with a record of each kind that has texts or vectors.
 void twoframes(observer& to) {
-  const float place[3] = {0.5f, -1.25f, 0}, size[3] = {0.4f, 0.4f, 1}, turn[4] = {0, 1, 0, 2};
   for (int n = 1; n <= 2; ++n) {
     to.frame(n, n / 60.0);
-    record draw{recordop::draw};
-    draw.scene = "image#4";
-    draw.fx = n == 1 ? "color-red" : nullptr;
-    draw.translation = place;
-    draw.scale = size;
-    draw.rotation = turn;
+    drawof<const char*> draw = drawn({.scene = "image#4",
+                                      .kind = scenekind::image,
+                                      .fx = n == 1 ? "color-red" : nullptr,
+                                      .alpha = 255});
+    draw.translation = {0.5f, -1.25f, 0};
+    draw.scale = {0.4f, 0.4f, 1};
+    draw.rotation = {0, 1, 0, 2};
     to.take(draw);
-    record message{recordop::message};
-    message.scene = "small";
-    message.x = 100 * n;
-    message.y = 568;
-    message.argb = 0xff807060;
-    message.text = "line";
-    to.take(message);
-    record cm{recordop::cm};
-    cm.name = "meta:c";
-    cm.text = "x";
-    to.take(cm);
+    to.take(messageof<const char*>{"small", 100 * n, 568, 0xff807060, "line"});
+    to.take(cmof<const char*>{"meta:c", "x"});
   }
 }
 
@@ -50,7 +42,7 @@ TEST(holdback, releasesthekeptframesafterthecommand) {
   twoframes(directtrace);
 
   observers behind;
-  picture shown;
+  framemodel shown;
   behind.add(heldtrace);
   behind.add(shown);
   holdback back(behind);
@@ -62,8 +54,8 @@ TEST(holdback, releasesthekeptframesafterthecommand) {
   EXPECT_EQ(held.str(), direct.str());
   // The vectors, which the trace does not write, come out as they went in.
   ASSERT_EQ(shown.last().scenes.size(), 1u);
-  EXPECT_EQ(shown.last().scenes[0].translation[1], -1.25f);
-  EXPECT_EQ(shown.last().scenes[0].scale[0], 0.4f);
+  EXPECT_EQ(shown.last().scenes[0].drawn.translation[1], -1.25f);
+  EXPECT_EQ(shown.last().scenes[0].drawn.scale[0], 0.4f);
 
   // Released, it passes reports straight on.
   twoframes(back);

@@ -1,44 +1,32 @@
-// The sample's mode from its status line, and a mode's help from the scene's alias table.
-#include "player/console/modehelp.h"
+// The sample's mode from what it publishes, and a mode's help from the scene's alias table.
+#include "player/front/modehelp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "player/run/session.h"
 #include "support/hostfixture.h"
 
 namespace {
 
-struct statusline {
-  const char* text;
-  char mode;  // 0: not a status line
-};
-
-void PrintTo(const statusline& s, std::ostream* out) {
-  *out << '"' << s.text << '"';
+// The mode that "meta:c" tells: the character, or no mode for "-" and ":".
+TEST(modeofmeta, readsthemodethatthescenepublishes) {
+  const struct {
+    std::optional<std::string> metac;
+    std::optional<char> mode;
+  } rows[] = {{"x", 'x'}, {":", 'n'},           {"-", 'n'},        {"7", '7'},
+              {"", {}},   {"xy", std::nullopt}, {std::nullopt, {}}};
+  for (const auto& row : rows)
+    EXPECT_EQ(modeofmeta(row.metac), row.mode) << row.metac.value_or("unset");
 }
-
-class statuslines : public ::testing::TestWithParam<statusline> {};
-
-TEST_P(statuslines, givethemode) {
-  const statusline& s = GetParam();
-  std::optional<char> mode = statusmode(s.text);
-  EXPECT_EQ(mode.value_or(0), s.mode);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, statuslines,
-    ::testing::Values(statusline{"dossier [3] (x) ", 'x'}, statusline{"dossier [0] (n) ", 'n'},
-                      statusline{"dossier [-12] (c) ", 'c'}, statusline{" [0] (:) ", ':'},
-                      statusline{"dossier [3] (x)", 0}, statusline{"dossier [] (x) ", 0},
-                      statusline{"dossier[3] (x) ", 0}, statusline{"pelundrix [5]", 0},
-                      statusline{"", 0}));
 
 class modehelptest : public hostfixture {
  protected:
   void SetUp() override {
     hostfixture::SetUp();
     scene = new dxscene();
+    dxscene::_main(scene);
     scene->eq("x:w", "water");
     scene->eq("x:k", "knot");
     scene->eq("b:a", "alternate");  // b mode takes 'a' itself
@@ -46,14 +34,14 @@ class modehelptest : public hostfixture {
     scene->eq("e:w", "wall");  // e is no mode of the sample
   }
   bool lists(char mode, const std::string& item) {
-    std::vector<std::string> items = modehelp(mode, *scene);
+    std::vector<std::string> items = modehelp(mode, session::alias);
     return std::find(items.begin(), items.end(), item) != items.end();
   }
   dxscene* scene = nullptr;
 };
 
 TEST_F(modehelptest, namesthecharactersbytheiraliases) {
-  std::vector<std::string> x = modehelp('x', *scene);
+  std::vector<std::string> x = modehelp('x', session::alias);
   EXPECT_EQ(x.front(), "mode x: show or hide a child");
   EXPECT_TRUE(lists('x', "w=water"));
   EXPECT_TRUE(lists('x', "k=knot"));
@@ -67,12 +55,12 @@ TEST_F(modehelptest, leavesoutthealiasesthatthemodedoesnotread) {
   EXPECT_FALSE(lists('b', "a=alternate"));
   EXPECT_TRUE(lists('b', "p="));  // an empty alias is one
   EXPECT_EQ(
-      modehelp('e', *scene),
+      modehelp('e', session::alias),
       (std::vector<std::string>{"mode e: no commands, keys go to the scene", "n : ; space leave"}));
 }
 
 TEST_F(modehelptest, tellsthemodesinnomode) {
-  std::vector<std::string> n = modehelp('n', *scene);
+  std::vector<std::string> n = modehelp('n', session::alias);
   EXPECT_EQ(n.front(), "no mode: a character chooses one");
   EXPECT_TRUE(lists('n', "x show/hide"));
   EXPECT_FALSE(lists('n', "n : ; space leave"));

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "player/front/front.h"
 #include "player/platform/module.h"
-#include "player/drawing/drawing.h"
-#include "player/window/window.h"
 #include "playerrun.h"
 
 namespace {
@@ -249,8 +248,9 @@ TEST(player, recordsascriptrunsothatitreplaystothesametrace) {
 // frames (the Windows build, with a display), else as SVG sketches; the folder is made.
 TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
   const std::filesystem::path above = tempfile("pictures", ""), folder = above / "made";
-  std::filesystem::remove_all(above);  // neither the folder nor the one above it is there
-  const std::string ending = drawingbuilt ? ".png" : ".svg", other = drawingbuilt ? ".svg" : ".png";
+  std::filesystem::remove_all(above);       // neither the folder nor the one above it is there
+  constexpr bool drawn = QEM_DRAWS_FRAMES;  // the Windows build draws them
+  const std::string ending = drawn ? ".png" : ".svg", other = drawn ? ".svg" : ".png";
   playerrun run = runplayer({"--png", folder.string(), "--trace", "-"},
                             "frame\nsnapshot first\nkey nxc\nframe 2\nsnapshot second\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -272,11 +272,11 @@ TEST(player, writesthesnapshotsandthelastframeintothepicturefolder) {
   for (size_t at = 0; (at = run.err.find("written as their SVG sketches", at)) != std::string::npos;
        ++at)
     ++told;
-  EXPECT_EQ(told, drawingbuilt ? 0u : 1u) << run.err;
+  EXPECT_EQ(told, drawn ? 0u : 1u) << run.err;
 }
 
 TEST(player, refusesthewindowwhereitdrawsnoframes) {
-  if (windowbuilt) GTEST_SKIP() << "this build has the window (tests/windows/)";
+  if (makewindow()->available()) GTEST_SKIP() << "this build has the window (tests/windows/)";
   playerrun run = runplayer({"--window"});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(has(run.err, "this build has no window: it draws no frames")) << run.err;

@@ -1,6 +1,6 @@
 // The snapshot: well-formed SVG (rsvg-convert reads it), texts escaped, the scenes where
 // their nested placements put them and the text lines where their coordinates put them.
-#include "player/observers/svg.h"
+#include "player/pictures/svg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "draw/shapes.h"
 #include "draw/textlayout.h"
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A frame with one mesh at each of the given scales, one inside the other.
 frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
-  picture p;
+  framemodel p;
   p.frame(3, 0);
   int depth = 0;
   for (float size : scales)
@@ -94,12 +95,12 @@ TEST(snapshot, ofawkwardtextsisreadable) {
   view.lines.push_back({"qem/\x02odd<", -40, 900, 0xff00ff00u, "off the frame"});
   view.lines.push_back({"plain", 0, 0, 0xffffffffu, ""});
   view.captions.push_back({"caption & \xe9", "scene<1>"});
-  view.textures.push_back({0, std::nullopt});
-  view.textures.push_back({0, std::string("a&b")});
+  view.textures.push_back({0, nullptr});
+  view.textures.push_back({0, "a&b"});
   std::string path = tempfile("awkward.svg", "");
   ASSERT_TRUE(writesvgfile(path, view));
   EXPECT_TRUE(converts(path)) << readfile(path);
-  EXPECT_EQ(elements(readfile(path), "g").size(), 1u);
+  EXPECT_EQ(elements(readfile(path), "g class=\"scene\"").size(), 1u);
 }
 
 TEST(snapshot, leavesoutscenesplacedbeyondwhatfloatshold) {
@@ -108,7 +109,7 @@ TEST(snapshot, leavesoutscenesplacedbeyondwhatfloatshold) {
   ASSERT_TRUE(writesvgfile(path, nestedmeshes({1, 1e30f, 1e30f}, "mesh:big")));
   std::string text = readfile(path);
   EXPECT_TRUE(converts(path)) << text;
-  EXPECT_EQ(elements(text, "g").size(), 2u) << text;
+  EXPECT_EQ(elements(text, "g class=\"scene\"").size(), 2u) << text;
   EXPECT_EQ(text.find("null"), std::string::npos) << text;
 }
 
@@ -118,19 +119,27 @@ struct sketched {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
+// Each scene's group holds its rectangle first; its label names it.
 std::map<std::string, sketched> scenesof(const std::string& svg) {
   std::map<std::string, sketched> found;
-  std::vector<std::string> groups = elements(svg, "g"), rects = elements(svg, "rect"),
-                           labels = elements(svg, "text class=\"label\"");
-  for (size_t i = 0; i < groups.size() && i + 1 < rects.size() && i < labels.size(); ++i) {
-    const std::string& r = rects[i + 1];  // after the frame's background
-    sketched s{groups[i], r, labels[i]};
-    s.width = number(r, "width");
-    s.height = number(r, "height");
-    s.x = number(r, "x") + s.width / 2;
-    s.y = number(r, "y") + s.height / 2;
-    found[attribute(groups[i], "data-scene")] = s;
+  std::istringstream lines(svg);
+  std::string line, group;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("<g class=\"scene\"")) {
+      group = line;
+    } else if (!group.empty() && line.starts_with("<rect")) {
+      sketched s{group, line, ""};
+      s.width = number(line, "width");
+      s.height = number(line, "height");
+      s.x = number(line, "x") + s.width / 2;
+      s.y = number(line, "y") + s.height / 2;
+      found[attribute(group, "data-scene")] = s;
+      group.clear();
+    }
   }
+  for (const std::string& label : elements(svg, "text class=\"label\""))
+    if (auto at = found.find(attribute(label, "data-scene")); at != found.end())
+      at->second.label = label;
   return found;
 }
 
@@ -180,7 +189,6 @@ TEST(snapshot, showsthelayoutspanelsastheirgrid) {
   std::string text = readfile(svg);
   // Layout 4's panels, by their defaults: scale 0.4, at x -0.5 and 0.5, y 1.4 and 0.4.
   std::map<std::string, std::pair<double, double>> centres;
-  ASSERT_EQ(elements(text, "rect").size(), elements(text, "g").size() + 1);  // and background
   for (const auto& [scene, s] : scenesof(text)) {
     EXPECT_EQ(scene.rfind("image#", 0), 0u) << "only the shown panels have a shape: " << scene;
     EXPECT_NEAR(s.width, 102.4, 0.01);

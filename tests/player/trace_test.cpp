@@ -5,19 +5,16 @@
 
 #include <sstream>
 
+#include "drawrecord.h"
+
 namespace {
 
 TEST(trace, writesadrawrecordwithitsdepth) {
   std::ostringstream out;
   tracewriter trace(out);
   trace.frame(3, 0.05);
-  record draw{recordop::draw};
-  draw.scene = "mesh:raven";
-  draw.tx = "a";
-  draw.depth = 2;
-  draw.kind = scenekind::mesh;
-  draw.name = "raven";
-  trace.take(draw);
+  take(trace,
+       {.scene = "mesh:raven", .depth = 2, .kind = scenekind::mesh, .mesh = "raven", .tx = "a"});
   EXPECT_EQ(out.str(),
             "{\"op\":\"frame\",\"n\":3,\"clock\":0.05}\n"
             "{\"op\":\"draw\",\"frame\":3,\"scene\":\"mesh:raven\",\"fx\":null,\"tx\":\"a\","

@@ -10,29 +10,19 @@
 #include "qem/host.h"
 #include "qem/scenes.h"
 
-// One record, with its texts copied.
-struct recorded {
-  recordop op;
-  std::string scene, name, text, fx, tx;
-  bool hastext = false;
-  int x = 0, y = 0;
-  unsigned argb = 0;
-  int value = 0;
-  float translation[3] = {}, scale[3] = {1, 1, 1}, rotation[4] = {};
-  int depth = 0;
-  scenekind kind = scenekind::other;
-  float factor = 1;
-  int alpha = 255, red = 255, green = 255, blue = 255;
-  int slide = 0;
-};
-
-// Keeps every record it is given.
-class recorder : public listener {
+// Keeps every record it is given, with its texts copied.
+class recordlog : public listener {
  public:
-  void take(const record& r) override;
-  std::vector<recorded> all;
-  // The records of one kind, in order.
-  std::vector<recorded> of(recordop op) const;
+  void take(const record& r) override { all.push_back(keep(r)); }
+  std::vector<keptrecord> all;
+  // The records of one kind, in order: records.of<messageof>().
+  template <template <class> class kind>
+  std::vector<kind<keptext>> of() const {
+    std::vector<kind<keptext>> found;
+    for (const keptrecord& r : all)
+      if (const auto* one = std::get_if<kind<keptext>>(&r)) found.push_back(*one);
+    return found;
+  }
   // The kinds of the records in order, each run of one kind told once.
   std::vector<recordop> phases() const;
   void clear() { all.clear(); }
@@ -51,5 +41,5 @@ class hostfixture : public ::testing::Test {
   // The records of a frame that binds one texture and draws a line and a caption: begin, the
   // texture on stage 0, the scenes drawn, the line, the caption, end.
   void expectcaptionedframe(const char* texture);
-  recorder records;
+  recordlog records;
 };

@@ -39,9 +39,9 @@ TEST_F(device, settexturereachesarealdevice) {
   real->Release();
   bound->Release();
   // The records name it as on Linux.
-  auto textures = records.of(recordop::texture);
+  auto textures = records.of<textureof>();
   ASSERT_FALSE(textures.empty());
-  EXPECT_EQ(textures.back().text, "a");
+  EXPECT_EQ(textures.back().texture, "a");
 }
 
 TEST_F(device, withoutarealdevicethestagesarekeptandtherestrefused) {
@@ -51,7 +51,7 @@ TEST_F(device, withoutarealdevicethestagesarekeptandtherestrefused) {
   ASSERT_EQ(host::device()->GetTexture(0, &bound), D3D_OK);
   EXPECT_EQ(bound, t->texture);
   bound->Release();
-  EXPECT_EQ(records.of(recordop::texture).back().text, "a");
+  EXPECT_EQ(records.of<textureof>().back().texture, "a");
   EXPECT_EQ(host::device()->BeginScene(), D3DERR_INVALIDCALL);
   EXPECT_EQ(host::device()->GetAvailableTextureMem(), 0u);
   D3DSURFACE_DESC level;

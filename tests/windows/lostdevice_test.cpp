@@ -13,7 +13,7 @@
 #include "platform/windows/devicecalls.h"
 #include "player/drawing/drawnframes.h"
 #include "player/drawing/windows/direct3ddrawing.h"
-#include "player/observers/pictures.h"
+#include "player/pictures/picturefiles.h"
 #include "player/playerrun.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
@@ -62,7 +62,7 @@ struct drawnrun {
     watch.add(drawn);
     watch.add(shown);
   }
-  picture shown;
+  framemodel shown;
   drawnframes drawn;
   observers watch;
 };
@@ -112,9 +112,9 @@ TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
   ASSERT_TRUE(readpng((folder / "back.png").string(), back));
   // The status line stands where the picture says, in its colour.
   ASSERT_FALSE(listening.shown.last().lines.empty());
-  const drawnline& status = listening.shown.last().lines.front();
-  const font& f = fontof(status.on);
-  const region at{status.x, status.y, status.x + linewidth(f, status.text.size()),
+  const messageof<keptext>& status = listening.shown.last().lines.front();
+  const font& f = fontof(status.scene.str());
+  const region at{status.x, status.y, status.x + linewidth(f, status.text.str().size()),
                   status.y + f.pixels};
   EXPECT_GT(count(back, at, [&](std::uint32_t p, int, int) { return similar(p, status.argb, 24); }),
             100);

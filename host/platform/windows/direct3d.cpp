@@ -7,7 +7,7 @@
 
 namespace {
 
-// The host's device lives for the whole process (see qem/state.h).
+// The host's device lives for the whole process (see qem/hoststate.h).
 recordingdevice& thedevice() {
   static auto* device = new recordingdevice;
   return *device;

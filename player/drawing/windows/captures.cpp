@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "platform/windows/gdipaint.h"
-#include "qem/dxscene.h"
-#include "qem/host.h"
+#include "player/run/session.h"
 
 namespace {
 
 constexpr int side = hosttexturesize;
 constexpr int band = 16;
-// The host numbers its capture sources from 0; a few more slots than it has are looked at.
-constexpr int mostsources = 16;
 
 void paintpattern(HDC dc, const char* name, double clock) {
   RECT all = {0, 0, side, side};
@@ -50,14 +47,12 @@ void paintpattern(HDC dc, const char* name, double clock) {
 }  // namespace
 
 void paintcaptures(const frameview& view) {
-  for (int i = 0; i < mostsources; ++i) {
-    IDirect3DTexture9* texture = dxscene::_captures(i, nullptr);
-    const char* name = host::texturename(texture);
-    if (!texture || !name) continue;
-    const bool shown = std::any_of(
-        view.scenes.begin(), view.scenes.end(),
-        [&](const drawnscene& s) { return s.stands.texture == std::string_view(name); });
+  for (const session::capturesource& source : session::captures()) {
+    const bool shown =
+        std::any_of(view.scenes.begin(), view.scenes.end(),
+                    [&](const drawnscene& s) { return s.stands.texture == source.name; });
     if (shown)
-      gdipaint(texture, side, side, false, [&](HDC dc) { paintpattern(dc, name, view.clock); });
+      gdipaint(source.texture, side, side, false,
+               [&](HDC dc) { paintpattern(dc, source.name.c_str(), view.clock); });
   }
 }

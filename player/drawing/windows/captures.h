@@ -3,7 +3,7 @@
 // source's name.
 #pragma once
 
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 // Repaints the texture of every capture source that a scene of the frame is drawn with, for
 // the frame's clock (the others wait until a frame shows them).

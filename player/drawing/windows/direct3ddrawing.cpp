@@ -4,13 +4,11 @@
 #include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/png.h"
 #include "player/drawing/windows/states.h"
-#include "player/observers/placing.h"
-#include "qem/host.h"
+#include "player/pictures/placing.h"
+#include "player/run/session.h"
 
 namespace {
 
-// The picture's background, as the SVG sketch has it.
-constexpr D3DCOLOR background = D3DCOLOR_XRGB(0x10, 0x10, 0x18);
 constexpr D3DCOLOR captioncolour = D3DCOLOR_XRGB(0xff, 0xff, 0xff);
 
 }  // namespace
@@ -34,15 +32,15 @@ bool direct3ddrawing::draw(const frameview& view) {
   paintcaptures(view);
   IDirect3DBaseTexture9* bound = nullptr;
   if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
-  bool done = SUCCEEDED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background,
-                                      1.0f, 0)) &&
+  const colour3 back = backgroundof(view);
+  bool done = SUCCEEDED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER,
+                                      argbof(1.0f, back), 1.0f, 0)) &&
               SUCCEEDED(device->BeginScene());
   if (done) {
-    const std::vector<int> rows = labelrows(view);
     framestates(device);
-    scenes(view, rows);
+    scenes(view);
     screenstates(device);
-    texts(view, rows);
+    texts(view);
     done = SUCCEEDED(device->EndScene());
   }
   device->SetTexture(0, bound);
@@ -51,33 +49,33 @@ bool direct3ddrawing::draw(const frameview& view) {
   return done;
 }
 
-void direct3ddrawing::scenes(const frameview& view, const std::vector<int>& rows) {
-  for (size_t i = 0; i < view.scenes.size(); ++i) {
-    const drawnscene& s = view.scenes[i];
-    if (rows[i] < 0) continue;  // nothing of its own, or beyond what floats hold
-    if (s.kind == scenekind::mesh)
+void direct3ddrawing::scenes(const frameview& view) {
+  for (const drawnscene& s : view.scenes) {
+    if (!drawnonpicture(s, view)) continue;  // nothing of its own, or beyond what floats hold
+    if (s.drawn.kind == scenekind::mesh)
       meshes.draw(device, s);
     else if (isparticles(s))
       panels.particles(device, s, view.clock);
     else
-      panels.panel(device, s, rows[i] == 0);
+      panels.panel(device, s, true);
   }
 }
 
-void direct3ddrawing::texts(const frameview& view, const std::vector<int>& rows) {
-  for (const drawnline& line : view.lines)
-    text.line(fontof(line.on), line.x, line.y, line.argb, line.text);
+void direct3ddrawing::texts(const frameview& view) {
+  for (const messageof<keptext>& line : view.lines)
+    text.line(fontof(line.scene.str()), line.x, line.y, line.argb, line.text.str());
   for (size_t i = 0; i < view.captions.size(); ++i) {
-    const glyphbox at = captionat(i, view.captions[i].text.size());
-    text.line(captionfont(), at.x, at.y, captioncolour, view.captions[i].text);
+    const std::string& caption = view.captions[i].text.str();
+    const glyphbox at = captionat(i, caption.size());
+    text.line(captionfont(), at.x, at.y, captioncolour, caption);
   }
-  for (size_t i = 0; i < view.scenes.size(); ++i) {
-    if (rows[i] < 0) continue;
-    const drawnscene& s = view.scenes[i];
-    const std::string label = scenelabel(s);
-    const glyphbox at = labelat(boxof(s), rows[i], label.size());
-    text.line(scenelabelfont(), at.x, at.y, scenecolour(s), label);
-  }
+  if (!labels) return;
+  const labellayout layout = placelabels(view);
+  for (const placedlabel& l : layout.labels)
+    text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
+  if (layout.leftout > 0)
+    text.line(scenelabelfont(), layout.note.at.x, layout.note.at.y, layout.note.argb,
+              layout.note.text);
 }
 
 bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {
@@ -113,13 +111,15 @@ bool direct3ddrawing::writepng(const std::string& path, std::string& error) {
   return writepngfile(path, framewidth, frameheight, pixels, error);
 }
 
-const bool drawingbuilt = true;
+void direct3ddrawing::present(void* window) {
+  device->Present(nullptr, nullptr, static_cast<HWND>(window), nullptr);
+}
 
 std::unique_ptr<drawing> makedrawing(std::string& why) {
-  IDirect3DDevice9* device = host::drawingdevice();
+  IDirect3DDevice9* device = session::drawingdevice();
   if (!device) {
     why = "there is no Direct3D device to draw the frames on";
     return nullptr;
   }
-  return std::make_unique<direct3ddrawing>(device, [] { return host::resetdevice(); });
+  return std::make_unique<direct3ddrawing>(device, [] { return session::resetdevice(); });
 }

@@ -27,6 +27,9 @@ class direct3ddrawing final : public drawing {
 
   bool draw(const frameview& view) override;
   bool writepng(const std::string& path, std::string& error) override;
+  void present(void* window) override;
+  void showlabels(bool on) override { labels = on; }
+  bool labelled() const override { return labels; }
   // The frame last drawn, 1024 by 768 pixels from the top left, each 0xXXRRGGBB; false when
   // it cannot be read.
   bool readback(std::vector<std::uint32_t>& pixels);
@@ -34,9 +37,8 @@ class direct3ddrawing final : public drawing {
  private:
   // Whether the device can draw now: a device lost and ready to be reset is reset.
   bool ready();
-  // rows: the scenes' label rows (placing.h), -1 for a scene with nothing of its own.
-  void scenes(const frameview& view, const std::vector<int>& rows);
-  void texts(const frameview& view, const std::vector<int>& rows);
+  void scenes(const frameview& view);
+  void texts(const frameview& view);
   IDirect3DDevice9* device;
   std::function<bool()> reset;
   meshdrawer meshes;
@@ -44,4 +46,5 @@ class direct3ddrawing final : public drawing {
   textdrawer text;
   IDirect3DSurface9* copy = nullptr;  // the back buffer read back (system memory)
   bool drawn = false;                 // a frame is drawn and nothing lost it since
+  bool labels = false;                // whether the scenes' labels are drawn over the picture
 };

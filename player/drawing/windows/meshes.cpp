@@ -2,11 +2,11 @@
 
 #include "draw/shapes.h"
 #include "player/drawing/windows/states.h"
-#include "player/observers/placing.h"
+#include "player/pictures/placing.h"
 
 void meshdrawer::draw(IDirect3DDevice9* device, const drawnscene& s) {
   const look& l = lookfor(s);
-  const shape& made = shapeof(s.mesh);
+  const shape& made = shapeof(s.drawn.mesh.str());
   shape moved;
   if (l.morph) moved = morphed(made, morphamount(s.stands.effectfactor));
   const shape& drawn = l.morph ? moved : made;
@@ -15,7 +15,7 @@ void meshdrawer::draw(IDirect3DDevice9* device, const drawnscene& s) {
   const float* tint = s.stands.tint;
   vertices.clear();
   for (const vertex& v : drawn.vertices) {
-    const colour3 c = tinted(paintedcolour(l, v.position, v.normal, s.scene), tint);
+    const colour3 c = tinted(paintedcolour(l, v.position, v.normal, s.label()), tint);
     vertices.push_back({v.position[0], v.position[1], v.position[2], v.normal[0], v.normal[1],
                         v.normal[2], argbof(tint[0], c), v.uv[0], v.uv[1]});
   }

@@ -9,7 +9,7 @@
 
 #include "platform/d3d9.h"
 #include "player/drawing/windows/vertices.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 class meshdrawer {
  public:

@@ -8,8 +8,8 @@
 #include "draw/namehash.h"
 #include "platform/windows/gdipaint.h"
 #include "player/drawing/windows/states.h"
-#include "player/observers/placing.h"
-#include "qem/dxscene.h"
+#include "player/pictures/placing.h"
+#include "player/run/session.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ colour3 hue(float at) {
 }  // namespace
 
 bool isparticles(const drawnscene& s) {
-  return s.kind == scenekind::content && s.scene.rfind("particles/", 0) == 0;
+  return s.drawn.kind == scenekind::content && s.label().rfind("particles/", 0) == 0;
 }
 
 paneldrawer::paneldrawer(IDirect3DDevice9* device) {
@@ -74,8 +74,7 @@ paneldrawer::~paneldrawer() {
 void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool first) {
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
-  IDirect3DBaseTexture9* texture =
-      s.stands.texture ? dxscene::tx(s.stands.texture->c_str(), nullptr) : nullptr;
+  IDirect3DBaseTexture9* texture = s.stands.texture ? session::texture(*s.stands.texture) : nullptr;
   const float fill = texture ? 1.0f : first ? faintfill : 0.0f;
   // Clockwise from the top left, with the texture upright.
   const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
@@ -84,7 +83,7 @@ void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool firs
   scenevertex filled[4], outline[5];
   for (int i = 0; i < 4; ++i) {
     const float position[3] = {corners[i][0], corners[i][1], 0};
-    const colour3 c = tinted(paintedcolour(l, position, normal, s.scene), tint);
+    const colour3 c = tinted(paintedcolour(l, position, normal, s.label()), tint);
     filled[i] = {position[0], position[1], 0, 0, 0, -1, argbof(tint[0] * fill, c),
                  uv[i][0],    uv[i][1]};
     outline[i] = filled[i];
@@ -108,7 +107,7 @@ void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool firs
 void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, double clock) {
   const look& l = lookfor(s);
   const float* tint = s.stands.tint;
-  const std::uint32_t seed = namehash(s.scene);
+  const std::uint32_t seed = namehash(s.label());
   const colour3 own = hue(scattered(seed, particlecount * 3));
   const float time = static_cast<float>(std::fmod(clock, 1000.0));
   points.clear();
@@ -121,7 +120,7 @@ void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, doubl
     // The layer's own colour; an effect on it paints over it as it paints a shape.
     colour3 c = own;
     if (s.stands.effect) {
-      const colour3 painted = paintedcolour(l, position, normal, s.scene);
+      const colour3 painted = paintedcolour(l, position, normal, s.label());
       c = {own.red * painted.red, own.green * painted.green, own.blue * painted.blue};
     }
     points.push_back({position[0], position[1], 0, argbof(tint[0], tinted(c, tint))});

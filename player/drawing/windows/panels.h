@@ -10,7 +10,7 @@
 
 #include "platform/d3d9.h"
 #include "player/drawing/windows/vertices.h"
-#include "player/observers/picture.h"
+#include "player/observers/framemodel.h"
 
 bool isparticles(const drawnscene& s);
 

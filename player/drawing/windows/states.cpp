@@ -4,7 +4,7 @@
 
 #include "draw/looks.h"
 #include "draw/projection.h"
-#include "qem/dxscene.h"
+#include "player/run/session.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void usetexture(IDirect3DDevice9* device, IDirect3DBaseTexture9* texture) {
 }
 
 void usetexture(IDirect3DDevice9* device, const std::optional<std::string>& name) {
-  usetexture(device, name ? dxscene::tx(name->c_str(), nullptr) : nullptr);
+  usetexture(device, name ? session::texture(*name) : nullptr);
 }
 
 void useblending(IDirect3DDevice9* device, bool translucent) {

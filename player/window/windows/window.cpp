@@ -1,18 +1,18 @@
-// The window on Windows: a window of its own, presented to from the host's device, and a
-// message loop that runs the frames in real time between the keys.
-#include "player/window/window.h"
-
+// The window: the player as the operator's host on Windows. A window of 1024 by 768 shows
+// each frame as the host draws it through the Direct3D device, in real time, one per step of
+// wall time, and sends every key at once to the main scene as the console does: the same
+// keys (player/front/keyboard.h), the same live run and record (player/front/live.h). F2 writes
+// the frame shown as a picture; F10, Esc then q, or closing the window ends it. Without a
+// device the window stays blank but for a note, and the keys still go to the scene.
 #include <algorithm>
 #include <deque>
 
 #include "draw/projection.h"
-#include "player/platform/signals.h"
 #include "platform/winapi.h"
+#include "player/front/front.h"
 #include "player/front/live.h"
+#include "player/platform/signals.h"
 #include "player/window/windows/windowkeys.h"
-#include "qem/host.h"
-
-const bool windowbuilt = true;
 
 namespace {
 
@@ -111,23 +111,48 @@ void takemessages(DWORD wait) {
   }
 }
 
+class window : public front {
+ public:
+  const char* name() const override { return "window"; }
+  // Opens the window and runs until the operator quits or a stop signal comes
+  // (player/platform/signals.h). False, with error, when the window cannot be opened.
+  bool run(const frontsetup& s, std::string& error) override;
+  bool live() const override { return true; }
+  telling account() const override { return telling::heldback; }
+
+ protected:
+  bool fits(const playeroptions&, std::string&) const override { return true; }
+};
+
+// F9: the labels over the drawn frame, on or off; drawn again at once.
+std::string togglelabels(const frontsetup& s) {
+  if (!s.drawn) return "no Direct3D device: no frame is drawn";
+  drawing& d = s.drawn->device();
+  d.showlabels(!d.labelled());
+  s.drawn->redraw();
+  return d.labelled() ? "labels on" : "labels off";
+}
+
 }  // namespace
 
-bool runwindow(session& s, const windowfront& front, int firstline, std::string& error) {
+std::unique_ptr<front> makewindow() {
+  return std::make_unique<window>();
+}
+
+bool window::run(const frontsetup& s, std::string& error) {
   windowstate state;
-  state.drawn = front.drawn != nullptr;
+  state.drawn = s.drawn != nullptr;
   openwindow open(state);
   if (!open.get()) {
     error = "cannot open the window (no display?)";
     return false;
   }
   keyboard keys("the window");
-  liverun live(s, front.held, front.step, firstline);
+  liverun live(s.run, s.held, s.step, s.firstline);
   std::string note;
   auto show = [&] {
-    if (front.drawn && front.drawn->drawnow())
-      host::drawingdevice()->Present(nullptr, nullptr, open.get(), nullptr);
-    std::string title = livetitle(s, front.record, front.recordout, keys.controlheld());
+    if (s.drawn && s.drawn->drawnow()) s.drawn->device().present(open.get());
+    std::string title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
     if (!note.empty()) title += "   (" + note + ")";
     SetWindowTextA(open.get(), title.c_str());
   };
@@ -139,12 +164,9 @@ bool runwindow(session& s, const windowfront& front, int firstline, std::string&
     while (!state.presses.empty() && !quitting) {
       auto [press, label] = state.presses.front();
       state.presses.pop_front();
-      auto snapshot = [&] {
-        const std::string name = "qem-frame-" + std::to_string(s.framecount());
-        std::string problem;
-        return front.pictures.write(name, problem) ? "picture " + name + " written" : problem;
-      };
-      quitting = live.act(keys.take(press, label), keys.controlheld(), snapshot, note);
+      const liverun::frontkeys own{[&] { return writeframepicture(s.pictures, s.shown); },
+                                   [&] { return togglelabels(s); }};
+      quitting = live.act(keys.take(press, label), keys.controlheld(), own, note);
       show();
     }
   }

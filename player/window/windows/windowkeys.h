@@ -1,5 +1,5 @@
 // The window's keyboard: Windows's key messages read into the fronts' key presses
-// (player/front/keys.h). A key that has a name (Space, Backspace, Return, Tab, Esc, the
+// (player/front/keyboard.h). A key that has a name (Space, Backspace, Return, Tab, Esc, the
 // arrows, F1 to F12) and a letter or digit pressed with Control come as WM_KEYDOWN (F10 as
 // WM_SYSKEYDOWN); a typed character comes as WM_CHAR, in the ANSI code page, whose bytes from
 // 0xA0 are Latin-1's. Control codes in WM_CHAR are the keys already read from WM_KEYDOWN.
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/winapi.h"
-#include "player/front/keys.h"
+#include "player/front/keyboard.h"
 
 // The press of a WM_KEYDOWN or WM_SYSKEYDOWN of virtual key code key; control and alt: whether
 // those keys are held. None for a key that WM_CHAR brings (or that means nothing here).

@@ -94,6 +94,30 @@ int runshell(const std::string&) {
   return -1;
 }
 
+namespace {
+
+// When the process started, as a number that orders the times of processes.
+ULONGLONG started(HANDLE process) {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+  return static_cast<ULONGLONG>(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+}
+
+// Whether the process numbered id runs still and started after this one: a child of this
+// process, not one of an earlier process that had this one's number.
+bool runningchild(DWORD id) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (!process) return false;
+  DWORD code = 0;
+  bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE &&
+                 started(process) >= started(GetCurrentProcess());
+  CloseHandle(process);
+  return running;
+}
+
+}  // namespace
+
+// A child that has ended can stay listed for a moment: only one still running counts.
 bool leftrunning(const std::string&) {
   HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (all == INVALID_HANDLE_VALUE) return false;
@@ -102,7 +126,8 @@ bool leftrunning(const std::string&) {
   bool found = false;
   for (BOOL more = Process32FirstW(all, &process); more && !found;
        more = Process32NextW(all, &process))
-    found = process.th32ParentProcessID == GetCurrentProcessId();
+    found =
+        process.th32ParentProcessID == GetCurrentProcessId() && runningchild(process.th32ProcessID);
   CloseHandle(all);
   return found;
 }

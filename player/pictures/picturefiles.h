@@ -1,0 +1,39 @@
+// The pictures of frames as files: the last frame when a run ends (--png DIR: last.png), the
+// current one at the snapshot command (NAME.png) and at F2 at every live front
+// (qem-frame-N.png). Each is the frame
+// drawn through the device, written as PNG. Where no frame is drawn (the Linux build, Windows
+// without a Direct3D device, or a device lost at that moment) it is the frame's SVG sketch
+// instead, NAME.svg, and the player says so on standard error, once for each reason.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "player/drawing/drawnframes.h"
+#include "player/observers/framemodel.h"
+
+class picturefiles {
+ public:
+  // folder: where the pictures go ("" for the current folder); drawn: the drawn frames, or
+  // null where none are drawn, and why then says why; notes: where the player says so.
+  picturefiles(std::string folder, const framemodel& shown, drawnframes* drawn, std::string why,
+               std::ostream& notes)
+      : folder(std::move(folder)), shown(shown), drawn(drawn), why(std::move(why)), notes(notes) {}
+  // Makes the folder when it is missing; false, with error, when it cannot be made.
+  bool makefolder(std::string& error) const;
+  // Writes the current frame as NAME.png (or its sketch, NAME.svg); the path written, or none,
+  // with error, when the file cannot be written.
+  std::optional<std::string> write(const std::string& name, std::string& error);
+
+ private:
+  std::string path(const std::string& name, const char* ending) const;
+  void note(const std::string& reason);
+  std::string folder;
+  const framemodel& shown;
+  drawnframes* drawn;
+  std::string why;
+  std::ostream& notes;
+  std::set<std::string> noted;  // the reasons told
+};
