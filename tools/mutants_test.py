@@ -39,6 +39,9 @@ CHANGES = [
     ("swap", "int f(int n) { switch (n) { case 1: a(); b(); break; case 2: c(); } return 0; }",
      ["statements swapped: `a();` and `b();`"]),
     ("swap", "void f() { a(); a(); }", []),
+    ("swap", "void f() { int a = 1, b = 2; g(b); }", []),
+    ("swap", "void f() { auto [a, b] = g(); h(b); }", []),
+    ("swap", "void f() { std::vector<std::vector<int>> v; g(v); }", []),
     ("swap", "void f() { if (x) { a(); } b(); }",
      ["statements swapped: `if (x) { a(); }` and `b();`"]),
     ("move", "void f() { a(); b(); c(); return; }", ["statement moved after `c();`: `a();`"]),
@@ -47,6 +50,8 @@ CHANGES = [
     ("order", "bool f(int a, int b) { return a == b || a != b; }",
      ["`==` -> `<=`", "`==` -> `>=`", "`!=` -> `<`", "`!=` -> `>`"]),
     ("order", "bool f(int a, int* p) { return a == 0 || p != nullptr; }", []),
+    # The iterators of a map have no order.
+    ("order", "bool f(std::map<int, int>& m) { return m.find(1) != m.end(); }", []),
     ("sign", "bool f(int a) { return a == 0 || a != 0 || a > 0 || a >= 0; }",
      ["`== 0` -> `<= 0`", "`== 0` -> `> 0`", "`!= 0` -> `> 0`",
       "`!= 0` -> `< 0`", "`> 0` -> `!= 0`", "`>= 0` -> `== 0`"]),
@@ -79,6 +84,14 @@ CHANGES = [
     # The call holds the only use of a parameter, or of a function of the file's own: without
     # it the build fails on an unused name.
     ("call", "int g(int); int f(int a) { return g(a); }", []),
+    # A class or namespace that the code does not declare may have a now() of its own.
+    ("call", "double now(); struct c { static int n(); }; "
+             "void f() { g(clock::now()); g(now()); g(c::n()); }",
+     ["`now()` -> `-1.0`", "`now()` -> `0.0`", "`now()` -> `1.0`",
+      "`c::n()` -> `-1`", "`c::n()` -> `0`", "`c::n()` -> `1`"]),
+    # A member of the same name is no use of the function.
+    ("call", "namespace { int help() { return 0; } } struct o { bool help; }; "
+             "int f(o& x) { if (x.help) return help(); return 1; }", []),
     ("call", "namespace { int once() { return 1; } } int f() { return once(); }", []),
     ("call", "struct s { s* next(); int* at(); }; void f(s& v) { v.next(); k(v.at()); }", []),
     ("string", 'void g(const char*); void f() { g("a"); g("b"); g("a"); }',
@@ -103,6 +116,11 @@ CHANGES = [
     ("guard", "void f() { if (int* p = g()) k(p); h(); }", []),
     ("guard", "void f(int a) { if (a) g(); if (a) h(); }", []),
     ("guard", "int f(int a) { if (a) g(); return 1; }", []),
+    # A jump under a condition before a label falls through to the next case.
+    ("guard", "void f(int n, int a) { switch (n) { case 1: if (a) g(); break; case 2: h(); } }",
+     ["put under `if (a)`: `h();`"]),
+    ("guard", "void f(int n, int a) { switch (n) { case 1: { if (a) g(); break; } default: ; } }",
+     []),
     # The nearest usable if, in the block or a block around, in the same function only.
     ("guard", "void f(int a) { if (a) g(); for (;;) { if (b) return; k(); } "
               "auto l = [] { h(); }; }",
