@@ -39,6 +39,12 @@ CHANGES = [
     ("swap", "int f(int n) { switch (n) { case 1: a(); b(); break; case 2: c(); } return 0; }",
      ["statements swapped: `a();` and `b();`"]),
     ("swap", "void f() { a(); a(); }", []),
+    # Two different targets set to constants commute; one with a variable subscript may be
+    # the other.
+    ("swap", "void f(int i) { s.x = 1; s.y[2] = true; p->z = \"a\"; s.y[1 + i] = 0; }",
+     ["statements swapped: `p->z = \"a\";` and `s.y[1 + i] = 0;`"]),
+    ("swap", "void f() { x = 1; x = 2; y = g(); }",
+     ["statements swapped: `x = 1;` and `x = 2;`", "statements swapped: `x = 2;` and `y = g();`"]),
     ("swap", "void f() { int a = 1, b = 2; g(b); }", []),
     ("swap", "void f() { auto [a, b] = g(); h(b); }", []),
     ("swap", "void f() { std::vector<std::vector<int>> v; g(v); }", []),
@@ -113,6 +119,7 @@ CHANGES = [
     ("guard", "void f(int a) { if (a > 1) g(); h(); }", ["put under `if (a > 1)`: `h();`"]),
     # After an if whose branch jumps, its condition is known false: the guard would drop.
     ("guard", "void f(int a) { if (a) return; h(); }", []),
+    ("guard", "void f(const char* a) { if (!a) a = \"\"; h(); }", []),
     ("guard", "void f() { if (int* p = g()) k(p); h(); }", []),
     ("guard", "void f(int a) { if (a) g(); if (a) h(); }", []),
     ("guard", "int f(int a) { if (a) g(); return 1; }", []),
