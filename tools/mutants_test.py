@@ -120,6 +120,7 @@ CHANGES = [
     # After an if whose branch jumps, its condition is known false: the guard would drop.
     ("guard", "void f(int a) { if (a) return; h(); }", []),
     ("guard", "void f(const char* a) { if (!a) a = \"\"; h(); }", []),
+    ("guard", "void f(int a) { if (a > 0) b += a; h(); }", ["put under `if (a > 0)`: `h();`"]),
     ("guard", "void f() { if (int* p = g()) k(p); h(); }", []),
     ("guard", "void f(int a) { if (a) g(); if (a) h(); }", []),
     ("guard", "int f(int a) { if (a) g(); return 1; }", []),
