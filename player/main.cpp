@@ -23,6 +23,7 @@
 #include "player/platform/streams.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
+#include "player/run/stops.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
 
@@ -85,13 +86,13 @@ startup startupof(const playeroptions& o) {
 int play(session& run, scriptreader& script, const filesource& source, std::string& failure) {
   command c;
   std::string error;
-  while (!stopsignal() && script.next(c, error)) {
+  while (!stopping() && script.next(c, error)) {
     if (!run.perform(c, script.linenumber(), error)) {
       failure = script.name() + ":" + std::to_string(script.linenumber()) + ": " + error;
       return cannotrun;
     }
   }
-  if (stopsignal()) return done;  // a read the signal broke off is no read error
+  if (stopping()) return done;  // a read the stop broke off is no read error
   switch (script.failed()) {
     case scriptreader::fault::none:
       return done;
@@ -127,6 +128,7 @@ int player(int argc, char** argv) {
   // The standard streams: a closed one plugged, the same bytes on every platform.
   const closedstreams closed = plugclosedstandardstreams();
   binarystdio();
+  routestandardoutput();
 
   // The command line, and the front it chooses.
   playeroptions o;
@@ -140,16 +142,23 @@ int player(int argc, char** argv) {
   catchstopsignals();
 
   // The files: no output is an input or another output; the inputs read, the outputs opened.
+  // Opening a pipe waits for its other end: a stop signal then ends the player by the signal,
+  // since nothing was written yet.
   startup s = startupof(o);
-  if (!distinctfiles(o, s.plugins, error)) return complain(error, badinput);
+  const runfileset named(o, s.plugins);
+  if (!named.distinct(error)) return complain(error, badinput);
+  auto failed = [&](const std::string& what) {
+    if (int signal = stopsignal()) endbysignal(signal);
+    return complain(what, cannotrun);
+  };
   filesource scriptsource;  // standard input, unless the script is a file
   if (o.script && *o.script == "-" && closed.input)
     return complain("cannot read standard input: it is closed", cannotrun);
   if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
-    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
-  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+    return failed("cannot read the script " + *o.script + ": " + scriptsource.error());
+  if (!catalogue(o, s, error)) return failed(error);
   outputs files;
-  if (!files.open(o, error)) return complain(error, cannotrun);
+  if (!files.open(o, error)) return failed(error);
   tellcrashes(files.crashnote());
 
   // The device: without a display there is none on Windows, and the run goes on all the same
@@ -162,6 +171,9 @@ int player(int argc, char** argv) {
   if (!heard.pictures->makefolder(error)) return complain(error, cannotrun);
   session run(heard.all());
   picturefiles& pictures = *heard.pictures;
+  pictures.guardedby([&](const std::string& path, std::string& problem) {
+    return named.picturefree(path, problem);
+  });
   run.snapshots([&](const std::string& name, std::string& problem) {
     return pictures.write(name, problem).has_value();
   });
@@ -180,7 +192,8 @@ int player(int argc, char** argv) {
                    o.record.value_or(""),
                    o.record ? &files.record.stream() : nullptr,
                    1};
-  if (!run.start(s, failure)) {
+  const bool started = run.start(s, failure);
+  if (!started) {
     status = cannotrun;
   } else if (o.script) {
     std::istream in(&scriptsource);
@@ -188,22 +201,29 @@ int player(int argc, char** argv) {
     status = play(run, script, scriptsource, failure);
     setup.firstline = script.linenumber() + 1;
   }
-  if (status == done && !stopsignal() && !runs->run(setup, failure)) status = cannotrun;
+  if (pictures.refused()) status = badinput;
+  if (status == done && !stopping() && !runs->run(setup, failure)) status = cannotrun;
 
   // The end: what is pending told, the pictures written, the session ended, the files put in
-  // place.
+  // place. A run that could not start, or whose picture would have been one of its other
+  // files, keeps the files that stood: nothing of it is written.
+  const bool keeps = started && !pictures.refused();
   heard.all().finish();
   if (!failure.empty()) complain(failure, status);
-  if (o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
-  if (o.png && !pictures.write("last", error)) {
+  if (!brokenoutput().empty() && status == done) {
+    status = cannotrun;
+    complain("cannot write standard output: " + brokenoutput() + "; the run stopped", status);
+  }
+  if (keeps && o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
+  if (keeps && o.png && !pictures.write("last", error)) {
     complain(error, cannotrun);
     if (status == done) status = cannotrun;
   }
   run.finish();
   std::vector<std::string> failures;
-  if (!files.commit(o, failures) && status == done) status = cannotrun;
+  if (keeps && !files.commit(o, failures) && status == done) status = cannotrun;
   for (const std::string& f : failures) complain(f, cannotrun);
-  if (!flushstandardoutput() && status == done) status = cannotrun;
+  if (brokenoutput().empty() && !flushstandardoutput() && status == done) status = cannotrun;
   // A signal stopped the run or ended the front: the terminal is back and the files are
   // written; now end as the signal would have.
   if (int signal = stopsignal() ? stopsignal() : runs->endsignal()) endbysignal(signal);

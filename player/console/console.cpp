@@ -13,8 +13,8 @@
 #include "player/console/consolescreen.h"
 #include "player/front/modehelp.h"
 #include "player/observers/text.h"
-#include "player/platform/signals.h"
 #include "player/platform/streams.h"
+#include "player/run/stops.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ bool console::run(const frontsetup& s, std::string& error) {
 
 void console::loop(const frontsetup& s, liverun& live) {
   draw(s);
-  while (!quitting && !stopsignal()) {
+  while (!quitting && !stopping()) {
     if (live.tick()) draw(s);
     timeout(static_cast<int>(std::min<long long>(live.wait().count(), 100)));
     int code = getch();

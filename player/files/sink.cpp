@@ -4,14 +4,17 @@
 #include <cstring>
 
 filesink::~filesink() {
-  if (file) std::fclose(file);
+  if (file && owned) std::fclose(file);
 }
 
-void filesink::attach(std::FILE* opened) {
-  if (file) std::fclose(file);
+void filesink::attach(std::FILE* opened, bool borrowed) {
+  if (file && owned) std::fclose(file);
   file = opened;
+  owned = !borrowed;
   failure.clear();
-  std::setvbuf(file, nullptr, _IONBF, 0);
+  // A file of its own is written unbuffered, this buffer its only one; a borrowed one keeps its
+  // buffering (a terminal's, for one) and is written out at each sync.
+  if (owned) std::setvbuf(file, nullptr, _IONBF, 0);
   setp(buffer, buffer + sizeof buffer);
 }
 
@@ -19,7 +22,8 @@ bool filesink::close() {
   if (!file) return failure.empty();
   drain();
   errno = 0;
-  if (std::fclose(file) != 0 && failure.empty()) failure = std::strerror(errno ? errno : EIO);
+  if (owned && std::fclose(file) != 0 && failure.empty())
+    failure = std::strerror(errno ? errno : EIO);
   file = nullptr;
   setp(nullptr, nullptr);
   return failure.empty();
@@ -59,5 +63,10 @@ std::streamsize filesink::xsputn(const char* s, std::streamsize n) {
 }
 
 int filesink::sync() {
-  return drain() ? 0 : -1;
+  if (!drain()) return -1;
+  if (owned) return 0;
+  errno = 0;
+  if (std::fflush(file) == 0) return 0;
+  if (failure.empty()) failure = std::strerror(errno ? errno : EIO);
+  return -1;
 }

@@ -15,8 +15,9 @@ class filesink : public std::streambuf {
   filesink& operator=(const filesink&) = delete;
   ~filesink() override;
 
-  // Writes to file from now on (unbuffered: this buffer is the only one).
-  void attach(std::FILE* file);
+  // Writes to file from now on (unbuffered: this buffer is the only one); it closes the file
+  // unless it only borrows it (standard output, whose own buffer it writes out at each sync).
+  void attach(std::FILE* file, bool borrowed = false);
   // Writes out what is pending and closes the file; false, with error(), when a write failed.
   bool close();
   const std::string& error() const { return failure; }
@@ -32,6 +33,7 @@ class filesink : public std::streambuf {
   // Writes size bytes at bytes; false, keeping the reason, when they could not be.
   bool put(const char* bytes, size_t size);
   std::FILE* file = nullptr;
+  bool owned = true;
   std::string failure;
   char buffer[65536];
 };

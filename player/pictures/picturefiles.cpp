@@ -28,6 +28,12 @@ void picturefiles::note(const std::string& reason) {
 }
 
 std::optional<std::string> picturefiles::write(const std::string& name, std::string& error) {
+  if (allowed)
+    for (const char* ending : {".png", ".svg"})
+      if (!allowed(path(name, ending), error)) {
+        refusal = true;
+        return std::nullopt;
+      }
   if (drawn && drawn->drawnow()) {
     const std::string file = path(name, ".png");
     if (drawn->device().writepng(file, error)) return file;

@@ -6,6 +6,7 @@
 // instead, NAME.svg, and the player says so on standard error, once for each reason.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -23,9 +24,17 @@ class picturefiles {
       : folder(std::move(folder)), shown(shown), drawn(drawn), why(std::move(why)), notes(notes) {}
   // Makes the folder when it is missing; false, with error, when it cannot be made.
   bool makefolder(std::string& error) const;
+  // What may be written: free tells whether a picture at a path would be a file that the run
+  // reads or writes otherwise (player/files/runfiles.h); false, with error, when it would.
+  using guard = std::function<bool(const std::string& path, std::string& error)>;
+  void guardedby(guard free) { allowed = std::move(free); }
   // Writes the current frame as NAME.png (or its sketch, NAME.svg); the path written, or none,
-  // with error, when the file cannot be written.
+  // with error, when the file cannot be written or would be one of the run's other files
+  // (refused() then tells so). Either form of NAME must be free, so that a script refused on
+  // one platform is refused on every one.
   std::optional<std::string> write(const std::string& name, std::string& error);
+  // Whether a picture was refused as one of the run's other files.
+  bool refused() const { return refusal; }
 
  private:
   std::string path(const std::string& name, const char* ending) const;
@@ -36,4 +45,6 @@ class picturefiles {
   std::string why;
   std::ostream& notes;
   std::set<std::string> noted;  // the reasons told
+  guard allowed;
+  bool refusal = false;
 };

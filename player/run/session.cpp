@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "player/platform/module.h"
-#include "player/platform/signals.h"
+#include "player/run/stops.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -162,7 +162,7 @@ void session::frame() {
 
 bool session::frames(long long count) {
   if (!std::isfinite(clockbase + static_cast<double>(stepsfrombase + count) * step)) return false;
-  for (long long i = 0; i < count && !stopsignal(); ++i) frame();
+  for (long long i = 0; i < count && !stopping(); ++i) frame();
   return true;
 }
 
@@ -192,9 +192,12 @@ bool session::perform(const command& c, int line, std::string& error) {
     case verb::ctrl:
       dxscene::_ctrl(static_cast<int>(c.number));
       break;
-    case verb::frame:
+    case verb::frame: {
+      const int before = counted;
       if (!frames(c.number)) return clockfails(error);
+      if (counted - before < c.number) watch.cut(counted - before);
       break;
+    }
     case verb::restore:
       tomain([](dxscene& m) { m._restore(); });
       break;

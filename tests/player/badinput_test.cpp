@@ -25,7 +25,9 @@ struct badinput {
   // "@@NAME" the file made as NAME ("@@script" too), "@link:NAME" a symbolic link to it and
   // "@spelled:NAME" its name spelled another way (FOLDER/./FILE); "@dangling:NAME" a link to
   // a file NAME that is not there (named "@@NAME" after), "@loop" one of two links that name
-  // each other, "@name:N" a file that is not there whose name is N bytes long.
+  // each other, "@name:N" a file that is not there whose name is N bytes long; "@in:NAME=TEXT"
+  // a file named exactly NAME in a folder of the case's own, and "@folderof:NAME" the folder
+  // of the file made as NAME.
   std::vector<std::string> args;
   std::string script;
   int status;
@@ -100,6 +102,20 @@ class casefiles {
       name.resize(std::stoul(word.substr(6)), 'n');
       return (fs::path(path).parent_path() / name).string();
     }
+    if (word.rfind("@in:", 0) == 0) {
+      if (own.empty()) {
+        own = tempfile("own", "");
+        fs::remove(own);
+        fs::create_directory(own);
+      }
+      const size_t equals = word.find('=');
+      const std::string name = word.substr(4, equals - 4);
+      const std::string path = (fs::path(own) / name).string();
+      std::ofstream(path, std::ios::binary) << word.substr(equals + 1);
+      return made[name] = path;
+    }
+    if (word.rfind("@folderof:", 0) == 0)
+      return fs::path(made.at(word.substr(10))).parent_path().string();
     if (word.rfind("@readonly:", 0) == 0) {
       // In a folder that anyone may write, so that only the file's own permissions stop it.
       fs::path folder = tempfile("writable", "");
@@ -132,6 +148,7 @@ class casefiles {
 
  private:
   std::map<std::string, std::string> made;  // name -> path
+  std::string own;                          // the case's own folder, once one is made
 };
 
 // Whether the case needs POSIX: a shell for its streams, limits or user, a device (/dev/zero)
@@ -521,7 +538,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--snapshot", "/nonexistent/s.svg"},
                  "",
                  1,
-                 "cannot write the snapshot /nonexistent/s.svg"}),
+                 "cannot write the snapshot /nonexistent/s.svg"},
+        // The pictures a script asks for are outputs too: refused, when one would be another
+        // file of the run, at the line that asks (and the run keeps every file that stood).
+        badinput{"pictureisscript",
+                 {"@in:me.svg=frame\nsnapshot me\n", "--png", "@folderof:me.svg"},
+                 "",
+                 2,
+                 "me.svg is the same file as the script"},
+        badinput{"pictureiscatalogue",
+                 {"--catalog", "@in:cat.svg=scene x\n", "--png", "@folderof:cat.svg", "--trace",
+                  "@trace.jsonl=old\n", "@script"},
+                 "frame\nsnapshot cat\n",
+                 2,
+                 "cat.svg is the same file as the catalogue"},
+        badinput{"lastpictureistrace",
+                 {"--trace", "@in:last.svg=old\n", "--png", "@folderof:last.svg", "@script"},
+                 "frame\n",
+                 2,
+                 "last.svg is the same file as the trace"},
+        // A run that cannot start writes nothing: the outputs that stood stay.
+        badinput{"startfails",
+                 {"--plugins", "/nowhere", "--trace", "@good.jsonl=old\n", "--snapshot",
+                  "@snap.svg=old\n", "--record", "@r.play=old\n", "@script"},
+                 "frame\n",
+                 1,
+                 "cannot load the plug-in /nowhere/qem-dossier"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -214,8 +214,24 @@ void expectstoppedrun(const std::string& trace, const std::string& record,
   };
   EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
   EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
-  EXPECT_EQ(readfile(record).rfind(std::string(longrun) + "# replay: qem-player ", 0), 0u)
-      << readfile(record);
+  // The record holds the frames that ran, so that it replays to the trace the run wrote: the
+  // same frames and all in them, the long command's own command record aside.
+  size_t frames = 0;
+  for (size_t at = 0; (at = written.find("{\"op\":\"frame\"", at)) != std::string::npos; ++at)
+    ++frames;
+  const std::string told = readfile(record);
+  EXPECT_EQ(told.rfind("frame\nframe " + std::to_string(frames - 1) + "\n# replay: qem-player ", 0),
+            0u)
+      << told;
+  const std::string again = tempfile("again.jsonl", "");
+  playerrun replay = runplayer({"--trace", again, record});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  auto withoutlongcommand = [](std::string text) {
+    const size_t at = text.find("{\"op\":\"command\",\"line\":2,");
+    if (at != std::string::npos) text.erase(at, text.find('\n', at) - at);
+    return text;
+  };
+  EXPECT_EQ(withoutlongcommand(readfile(again)), withoutlongcommand(written));
   EXPECT_TRUE(has(account, "same screen")) << "the account is told to its end";
   EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
   EXPECT_TRUE(besides(record).empty()) << besides(record).front();

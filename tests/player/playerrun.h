@@ -60,7 +60,8 @@ void expectwholerecords(const std::string& trace);
 inline constexpr const char* longrun = "frame\nframe 100000000\n";
 // What a run of longrun with --trace trace and --record record, stopped in its long command,
 // leaves: every record of the trace whole, frames of the long command run, the record in
-// place, the account (standard output) told to its end, and no partial file.
+// place with the frames that ran, replaying to the same trace, the account (standard output)
+// told to its end, and no partial file.
 void expectstoppedrun(const std::string& trace, const std::string& record,
                       const std::string& account);
 

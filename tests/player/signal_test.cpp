@@ -48,6 +48,24 @@ INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, 
                                                                       : "sighup");
                          });
 
+// A script that is a pipe nobody writes to: the player waits in opening it, and a stop signal
+// there ends it by that signal, the trace that stood untouched.
+TEST(stoppedwhileopening, afifoendsbythesignal) {
+  const std::string fifo = tempfile("script.fifo", "");
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string trace = freshfile("trace.jsonl", "old\n");
+  startedplayer player = startplayer({"--trace", trace, fifo});
+  ASSERT_GT(player.pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // into the open
+  kill(player.pid, SIGTERM);
+  const int status = player.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status << readfile(player.errpath);
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_FALSE(has(readfile(player.errpath), "Interrupted system call"));
+  EXPECT_EQ(readfile(trace), "old\n");
+}
+
 // A script on a pipe that brings only comments, in a stream (busy) or one and then nothing
 // (idle): a stop signal ends the run at once, not at the next command.
 class stoppedamongcomments : public ::testing::TestWithParam<bool> {};
@@ -90,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(pipes, stoppedamongcomments, ::testing::Values(true, fa
                          });
 
 // A pipe whose reader has gone (| head -1) is a write that fails, not a signal that ends the
-// player: the run ends whole, says that standard output cannot be written, and leaves no
-// partial file.
+// player: the run stops at once, its files whole, says that standard output cannot be written,
+// and leaves no partial file.
 TEST(brokenpipe, failsthewriteinsteadofendingtheplayer) {
   const std::string record = freshfile("r.play", "old\n"), status = tempfile("status", "");
   const std::string script = tempfile("long.play", "frame 3000\n"), err = tempfile("err", "");
@@ -99,8 +117,14 @@ TEST(brokenpipe, failsthewriteinsteadofendingtheplayer) {
            shellword(script) + " 2>" + shellword(err) + "; echo $? >" + shellword(status) +
            "; } | head -c 100 >/dev/null");
   EXPECT_EQ(readfile(status), "1\n") << readfile(err);
-  EXPECT_TRUE(has(readfile(err), "qem-player: cannot write standard output")) << readfile(err);
-  EXPECT_EQ(readfile(record).rfind("frame 3000\n# replay: qem-player ", 0), 0u);
+  EXPECT_TRUE(has(readfile(err), "qem-player: cannot write standard output: Broken pipe"))
+      << readfile(err);
+  // It stopped at once (here before the script's long command ran to its end, if it began),
+  // and its record is whole, holding no more frames than it ran.
+  const std::string told = readfile(record);
+  EXPECT_EQ(told.find("frame 3000"), std::string::npos) << told;
+  EXPECT_NE(told.find("# replay: qem-player "), std::string::npos) << told;
+  EXPECT_EQ(told.back(), '\n');
   EXPECT_TRUE(besides(record).empty()) << besides(record).front();
 }
 

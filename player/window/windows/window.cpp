@@ -11,7 +11,7 @@
 #include "platform/winapi.h"
 #include "player/front/front.h"
 #include "player/front/live.h"
-#include "player/platform/signals.h"
+#include "player/run/stops.h"
 #include "player/window/windows/windowkeys.h"
 
 namespace {
@@ -158,7 +158,7 @@ bool window::run(const frontsetup& s, std::string& error) {
   };
   show();
   bool quitting = false;
-  while (!quitting && !state.closed && !stopsignal()) {
+  while (!quitting && !state.closed && !stopping()) {
     if (live.tick()) show();
     takemessages(static_cast<DWORD>(std::min<long long>(live.wait().count(), 100)));
     while (!state.presses.empty() && !quitting) {
