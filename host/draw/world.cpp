@@ -196,10 +196,10 @@ std::vector<worldpiece> backpieces(const worldstate& w) {
     const char* name;
     double x;
     int capture;
-  } screens[] = {{w.movie, "movie screen", 2.9, 0}, {w.video, "video screen", -2.9, 1}};
+  } screens[] = {{w.movie, "movie screen", 2.55, 0}, {w.video, "video screen", -2.55, 1}};
   for (const auto& s : screens) {
     if (!s.on) continue;
-    worldpiece p = piece(s.name, piecekind::panel, boxframe(s.x, 2.25, 0.75, 0.28));
+    worldpiece p = piece(s.name, piecekind::panel, boxframe(s.x, 2.25, 0.7, 0.28));
     p.capture = s.capture;
     pieces.push_back(std::move(p));
   }
@@ -266,16 +266,16 @@ std::vector<worldpiece> frontpieces(const worldstate& w, double clock) {
                              {gold[0], gold[1], gold[2], gold[3]}));
   }
   if (shows(w.overlaywall))
-    pieces.push_back(textpiece("wall overlay", boxframe(0, 1.95, 3.0, 0.2), w.overlaywall,
+    pieces.push_back(textpiece("wall overlay", boxframe(0, 2.3, 1.8, 0.2), w.overlaywall,
                                {0.9f, 1.0f, 1.0f, 1.0f}));
   if (shows(w.overlayfloor))
     pieces.push_back(textpiece("floor overlay", boxframe(0, -2.65, 3.0, 0.2), w.overlayfloor,
                                {0.9f, 1.0f, 1.0f, 1.0f}));
   if (shows(w.overlay)) {
-    pieces.push_back(piece("overlay badge", piecekind::disc, boxframe(3.5, 2.55, 0.32, 0.32), "",
+    pieces.push_back(piece("overlay badge", piecekind::disc, boxframe(3.57, 2.6, 0.28, 0.28), "",
                            "", {0.9f, 0.8f, 0.2f, 0.25f}));
     pieces.push_back(
-        textpiece("overlay", boxframe(3.5, 2.55, 0.32, 0.32), w.overlay, {1.0f, 1.0f, 1.0f, 1.0f}));
+        textpiece("overlay", boxframe(3.57, 2.6, 0.28, 0.28), w.overlay, {1.0f, 1.0f, 1.0f, 1.0f}));
   }
   return pieces;
 }
