@@ -76,15 +76,8 @@ void paneldrawer::panel(IDirect3DDevice9* device, const dressing& d, float fill,
   scenevertex filled[4], edge[5];
   for (int i = 0; i < 4; ++i) {
     const float position[3] = {corners[i][0], corners[i][1], 0};
-    filled[i] = {position[0],
-                 position[1],
-                 0,
-                 0,
-                 0,
-                 -1,
-                 colourat(d, position, normal, fill),
-                 uv[i][0] * d.repeat[0],
-                 uv[i][1] * d.repeat[1]};
+    const float u = uv[i][0] * d.repeat[0], v = uv[i][1] * d.repeat[1];
+    filled[i] = {position[0], position[1], 0, 0, 0, -1, colourat(d, position, normal, fill), u, v};
     edge[i] = filled[i];
     edge[i].colour = colourat(d, position, normal);
   }
