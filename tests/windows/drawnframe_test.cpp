@@ -3,16 +3,11 @@
 // PNG (snapshot), and a third that writes the SVG sketch of one of them, whose rectangles say
 // where the drawn frame must show things.
 #include <gtest/gtest.h>
-#include <process.h>
 
-#include <filesystem>
-#include <map>
 #include <regex>
 
 #include "draw/textlayout.h"
-#include "draw/world.h"
-#include "player/playerrun.h"
-#include "windows/pixels.h"
+#include "windows/drawnrun.h"
 
 namespace {
 
@@ -69,83 +64,31 @@ int medianbrightness(const image& picture, const region& r) {
   return values[values.size() / 2];
 }
 
-// The number of a field in a trace line (0 when absent).
-long long numberfield(const std::string& line, const std::string& name) {
-  std::smatch found;
-  if (!std::regex_search(line, found, std::regex("\"" + name + "\":(-?[0-9]+)"))) return 0;
-  return std::stoll(found[1].str());
+// The runs the tests look at, each played when a test first asks for it.
+drawnrun sample("drawnframes", {}, frames);
+drawnrun field("fieldtest", {"--scene", "panorama/0"}, fieldframes, true);
+// The circle's frame again, as the sketch the drawn frame must agree with.
+drawnrun circle("circle", {}, std::string(frames).substr(0, std::string(frames).find("key c\n")),
+                true);
+
+// The message records of a run drawn on the text scene on, in order.
+std::vector<std::string> lines(const playerrun& of, const std::string& on) {
+  std::vector<std::string> found;
+  for (const std::string& line : of.records("message"))
+    if (textfield(line, "on") == on) found.push_back(line);
+  return found;
 }
 
-class drawnframe : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    // A folder of this test program's own: ctest runs each test in a program of its own.
-    folder = std::filesystem::path(tempfile("drawnframes" + std::to_string(_getpid()), ""));
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    run = new playerrun(runplayer({"--png", folder.string(), "--trace", "-"}, frames));
-    field = new playerrun(runplayer({"--scene", "panorama/0", "--png", folder.string(), "--trace",
-                                     "-", "--snapshot", (folder / "ramplate.svg").string()},
-                                    fieldframes));
-    // The circle's frame again, as the sketch the drawn frame must agree with.
-    const std::string upto = std::string(frames).substr(0, std::string(frames).find("key c\n"));
-    sketch = new playerrun(runplayer(
-        {"--png", (folder / "again").string(), "--snapshot", (folder / "circle.svg").string()},
-        upto));
-  }
-  static void TearDownTestSuite() {
-    delete run;
-    delete field;
-    delete sketch;
-  }
-  void SetUp() override {
-    for (const playerrun* each : {run, field, sketch}) ASSERT_EQ(each->status, 0) << each->err;
-    ASSERT_EQ(run->err.find("no Direct3D device"), std::string::npos)
-        << run->err << " (a display is needed: make test-windows runs Xvfb)";
-  }
-  static image frame(const std::string& name) {
-    image picture;
-    EXPECT_TRUE(readpng((folder / (name + ".png")).string(), picture)) << name;
-    EXPECT_EQ(picture.width, 1024);
-    EXPECT_EQ(picture.height, 768);
-    return picture;
-  }
-  // The message records of a run drawn on the text scene on, in order.
-  static std::vector<std::string> lines(const playerrun& of, const std::string& on) {
-    std::vector<std::string> found;
-    for (const std::string& line : of.records("message"))
-      if (textfield(line, "on") == on) found.push_back(line);
-    return found;
-  }
-  // The run's last trace record of op before the command text, whose field (when named)
-  // has the text value; "" when there is none.
-  static std::string lastbefore(const playerrun& of, const std::string& command,
-                                const std::string& op, const std::string& field = "",
-                                const std::string& value = "") {
-    std::string last;
-    for (const std::string& line : of.lines()) {
-      if (line.starts_with("{\"op\":\"command\"") && textfield(line, "text") == command)
-        return last;
-      if (line.starts_with("{\"op\":\"" + op + "\"") &&
-          (field.empty() || textfield(line, field) == value))
-        last = line;
-    }
-    return "";
-  }
-  static inline std::filesystem::path folder;
-  static inline playerrun* run = nullptr;
-  static inline playerrun* field = nullptr;
-  static inline playerrun* sketch = nullptr;
-};
-
-TEST_F(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
-  const std::string line = lastbefore(*run, "snapshot started", "message", "on", "dossier/sample");
+TEST(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
+  ASSERT_TRUE(sample.ready());
+  const std::string line =
+      lastbefore(sample.played(), "snapshot started", "message", "on", "dossier/sample");
   const font& f = fontof("dossier/sample");
   const int x = static_cast<int>(numberfield(line, "x")),
             y = static_cast<int>(numberfield(line, "y"));
   const auto colour = static_cast<std::uint32_t>(numberfield(line, "argb")) & 0xffffffu;
   const region at{x, y, x + linewidth(f, textfield(line, "text").size()), y + f.pixels};
-  image started = frame("started");
+  image started = sample.frame("started");
   auto coloured = [&](std::uint32_t p, int, int) { return similar(p, colour, 24); };
   const int inside = count(started, at, coloured);
   const int all = count(started, {0, 0, 1024, 768}, coloured);
@@ -153,17 +96,19 @@ TEST_F(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
   EXPECT_LT(all - inside, inside / 20) << "its colour elsewhere";
 }
 
-TEST_F(drawnframe, showsachildwhereitssketchstandsuntilitishiddenagain) {
+TEST(drawnframe, showsachildwhereitssketchstandsuntilitishiddenagain) {
+  ASSERT_TRUE(sample.ready());
+  ASSERT_TRUE(circle.ready());
   // The sphere's rectangle in the sketch of the same frame.
-  const std::optional<region> box =
-      sketchbox(readfile((folder / "circle.svg").string()), "mesh:sphere");
+  const std::optional<region> box = sketchbox(circle.sketch(), "mesh:sphere");
   ASSERT_TRUE(box);
-  image started = frame("started"), circle = frame("circle"), hidden = frame("hidden");
+  image started = sample.frame("started"), shown = sample.frame("circle"),
+        hidden = sample.frame("hidden");
   // Where the frames with and without it differ, below the sphere's label, near its
   // rectangle: the sphere.
   const region around{box->left - 40, box->top + 16, box->right + 40, box->bottom + 40};
   region drawn{1024, 768, 0, 0};
-  count(circle, around, [&](std::uint32_t p, int x, int y) {
+  count(shown, around, [&](std::uint32_t p, int x, int y) {
     if (similar(p, hidden.at(x, y), 12)) return false;
     drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
              std::max(drawn.bottom, y + 1)};
@@ -179,11 +124,12 @@ TEST_F(drawnframe, showsachildwhereitssketchstandsuntilitishiddenagain) {
                  [&](std::uint32_t p, int x, int y) { return similar(p, started.at(x, y), 4); });
   };
   EXPECT_EQ(before(hidden), inner.area());
-  EXPECT_LT(before(circle), inner.area() / 20);
+  EXPECT_LT(before(shown), inner.area() / 20);
 }
 
-TEST_F(drawnframe, givestwoeffectstheircoloursofthelookstable) {
-  image red = frame("red"), normals = frame("normals");
+TEST(drawnframe, givestwoeffectstheircoloursofthelookstable) {
+  ASSERT_TRUE(sample.ready());
+  image red = sample.frame("red"), normals = sample.frame("normals");
   // Mean red, green and blue where the two frames differ (the layout's panels).
   double sums[2][3] = {};
   int differing = count(red, {0, 0, 1024, 768}, [&](std::uint32_t p, int x, int y) {
@@ -204,16 +150,17 @@ TEST_F(drawnframe, givestwoeffectstheircoloursofthelookstable) {
   EXPECT_GT(sums[1][0], 2 * sums[1][2]);
 }
 
-TEST_F(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
+TEST(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
   // The last two frames' plain lines, and how far the line moved between them.
-  std::vector<std::string> plain = lines(*field, "plain");
+  ASSERT_TRUE(field.ready());
+  std::vector<std::string> plain = lines(field.played(), "plain");
   ASSERT_GE(plain.size(), 11u);
   const std::string& before = plain[plain.size() - 11];
   const std::string& after = plain.back();
   const int y = static_cast<int>(numberfield(after, "y"));
   const int moved = static_cast<int>(numberfield(before, "x") - numberfield(after, "x"));
   ASSERT_GT(moved, 0);
-  image first = frame("scrolled"), second = frame("scrolledmore");
+  image first = field.frame("scrolled"), second = field.frame("scrolledmore");
   // Its row of glyphs, right of the middle, where the line stands on the bare hall.
   const int from = std::max(640, static_cast<int>(numberfield(before, "x")));
   const region row{from, y, 1024 - moved, y + fontof("plain").pixels};
@@ -229,17 +176,18 @@ TEST_F(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
   EXPECT_GT(unlike(0), glyphs / 4);
 }
 
-TEST_F(drawnframe, givesthebackgroundthecolourthatthefieldtestsrampwrites) {
+TEST(drawnframe, givesthebackgroundthecolourthatthefieldtestsrampwrites) {
+  ASSERT_TRUE(field.ready());
   std::vector<std::uint32_t> seen;
   for (const std::string at : {"rampearly", "ramplate"}) {
-    const std::string set = lastbefore(*field, "snapshot " + at, "cm", "name", "bgcolor");
+    const std::string set = lastbefore(field.played(), "snapshot " + at, "cm", "name", "bgcolor");
     const std::string value = textfield(set, "value");
     std::smatch rgb;
     ASSERT_TRUE(std::regex_match(value, rgb, std::regex("\\((\\d+),(\\d+),(\\d+)\\)"))) << set;
     const auto colour = static_cast<std::uint32_t>(std::stoi(rgb[1]) << 16 |
                                                    std::stoi(rgb[2]) << 8 | std::stoi(rgb[3]));
     // The bare hall shows the background over most of the picture, in that colour exactly.
-    const int shown = count(frame(at), {0, 0, 1024, 768},
+    const int shown = count(field.frame(at), {0, 0, 1024, 768},
                             [&](std::uint32_t p, int, int) { return similar(p, colour, 1); });
     EXPECT_GT(shown, 1024 * 768 / 3) << at << ": " << value;
     seen.push_back(colour);
@@ -247,8 +195,9 @@ TEST_F(drawnframe, givesthebackgroundthecolourthatthefieldtestsrampwrites) {
   EXPECT_NE(seen[0], seen[1]) << "two points of the ramp";
 }
 
-TEST_F(drawnframe, showsnoslideofthesetsthefieldtesthidesbutthoseofitsmediasets) {
-  const std::string svg = readfile((folder / "ramplate.svg").string());
+TEST(drawnframe, showsnoslideofthesetsthefieldtesthidesbutthoseofitsmediasets) {
+  ASSERT_TRUE(field.ready());
+  const std::string svg = field.sketch();
   const struct {
     const char* set;
     bool shown;
@@ -256,7 +205,7 @@ TEST_F(drawnframe, showsnoslideofthesetsthefieldtesthidesbutthoseofitsmediasets)
               {"slides/panorama/places", false},  {"slides/panorama/media", true},
               {"slides/camera/persons", true},    {"slides/camera/media", true},
               {"alt/camera/persons", true}};
-  const image picture = frame("ramplate");
+  const image picture = field.frame("ramplate");
   for (const auto& [set, shown] : sets) {
     const std::optional<region> box = sketchbox(svg, set);
     ASSERT_TRUE(box) << set;

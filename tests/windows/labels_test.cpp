@@ -3,13 +3,10 @@
 // the picture and none over another, in the most crowded frames. Each case plays its frames
 // twice under wine and Xvfb, with and without --labels, and compares the two pictures.
 #include <gtest/gtest.h>
-#include <process.h>
 
-#include <filesystem>
 #include <regex>
 
-#include "player/playerrun.h"
-#include "windows/pixels.h"
+#include "windows/drawnrun.h"
 
 namespace {
 
@@ -50,22 +47,14 @@ class labels : public ::testing::TestWithParam<crowded> {};
 
 TEST_P(labels, standontheirbackingsonlywhenaskedinsidethepictureandneveroneanother) {
   const crowded& c = GetParam();
-  const std::filesystem::path folder =
-      tempfile(std::string("labels") + c.name + std::to_string(_getpid()), "");
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-  const std::string labelled = (folder / "labelled").string(), plain = (folder / "plain").string();
-  const std::string sketch = tempfile(std::string(c.name) + ".svg", "");
-  const playerrun with = runplayer(
-      {"--scene", c.scene, "--labels", "--png", labelled, "--snapshot", sketch}, c.script);
-  const playerrun without = runplayer({"--scene", c.scene, "--png", plain}, c.script);
-  ASSERT_EQ(with.status, 0) << with.err;
-  ASSERT_EQ(without.status, 0) << without.err;
-  ASSERT_EQ(with.err.find("no Direct3D device"), std::string::npos)
-      << with.err << " (a display is needed: make test-windows runs Xvfb)";
+  drawnrun labelled(std::string("labelled") + c.name, {"--scene", c.scene, "--labels"}, c.script,
+                    true);
+  drawnrun plain(std::string("plain") + c.name, {"--scene", c.scene}, c.script);
+  ASSERT_TRUE(labelled.ready());
+  ASSERT_TRUE(plain.ready());
 
   // The sketch's backings, which the drawn frame shares: inside the picture, none over another.
-  const std::vector<region> placed = backings(readfile(sketch));
+  const std::vector<region> placed = backings(labelled.sketch());
   ASSERT_GT(placed.size(), 3u) << "a crowded frame";
   for (size_t i = 0; i < placed.size(); ++i) {
     const region& b = placed[i];
@@ -74,9 +63,7 @@ TEST_P(labels, standontheirbackingsonlywhenaskedinsidethepictureandneveroneanoth
   }
 
   // The two pictures differ only on the backings, and on each of them.
-  image shown, bare;
-  ASSERT_TRUE(readpng(labelled + "/last.png", shown));
-  ASSERT_TRUE(readpng(plain + "/last.png", bare));
+  const image shown = labelled.frame("last"), bare = plain.frame("last");
   auto differs = [&](std::uint32_t p, int x, int y) { return !similar(p, bare.at(x, y), 2); };
   const int elsewhere = count(shown, {0, 0, 1024, 768}, [&](std::uint32_t p, int x, int y) {
     return differs(p, x, y) && std::none_of(placed.begin(), placed.end(),
