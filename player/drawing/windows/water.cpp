@@ -10,8 +10,7 @@ constexpr int wavepoints = 49;  // along each wave, from the left edge to the ri
 
 // A colour of host/draw/water.h (alpha, red, green, blue) times the tint, its alpha times alpha.
 D3DCOLOR watercolour(const float colour[4], const float tint[4], float alpha = 1.0f) {
-  const float c[4] = {colour[0] * alpha, colour[1], colour[2], colour[3]};
-  return argbof(c[0] * tint[0], tinted({c[1], c[2], c[3]}, tint));
+  return argbof(colour[0] * alpha * tint[0], tinted({colour[1], colour[2], colour[3]}, tint));
 }
 
 scenevertex at(float x, float y, D3DCOLOR colour) {
