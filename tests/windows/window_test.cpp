@@ -103,7 +103,8 @@ TEST(window, sendsthekeystothesceneandreplaysitsrecordtothesametrace) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".png") continue;
     ASSERT_TRUE(readpng(entry.path().string(), frame) && frame.width == 1024) << entry.path();
-    // The frame as it was shown: meshes, panels and text, not a frame the window let go of.
+    // The frame as it was shown: the hall, meshes, panels and text, not a frame the window let
+    // go of.
     const int shown = count(frame, {0, 0, 1024, 768}, [](std::uint32_t p, int, int) {
       return !similar(p, 0x101018, 8) && !similar(p, 0, 8);
     });

@@ -3,6 +3,7 @@
 #include "draw/projection.h"
 #include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/png.h"
+#include "player/drawing/windows/rectangles.h"
 #include "player/drawing/windows/states.h"
 #include "player/pictures/placing.h"
 #include "player/run/session.h"
@@ -10,11 +11,12 @@
 namespace {
 
 constexpr D3DCOLOR captioncolour = D3DCOLOR_XRGB(0xff, 0xff, 0xff);
+constexpr float faintfill = 0.3f;  // a layout panel without a texture, filled faintly
 
 }  // namespace
 
 direct3ddrawing::direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset)
-    : device(device), reset(std::move(reset)), panels(device), text(device) {}
+    : device(device), reset(std::move(reset)), panels(device), text(device), faces(device, text) {}
 
 direct3ddrawing::~direct3ddrawing() {
   if (copy) copy->Release();
@@ -29,16 +31,23 @@ bool direct3ddrawing::ready() {
 bool direct3ddrawing::draw(const frameview& view) {
   drawn = false;
   if (!ready()) return false;
-  paintcaptures(view);
+  const std::vector<session::capturesource> sources = session::captures();
+  const std::vector<worldpiece> back = backpieces(view.world);
+  const std::vector<worldpiece> front = frontpieces(view.world, view.clock);
+  paintcaptures(view, back, sources);
   IDirect3DBaseTexture9* bound = nullptr;
   if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
-  const colour3 back = backgroundof(view);
+  const colour3 background = backgroundof(view);
   bool done = SUCCEEDED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER,
-                                      argbof(1.0f, back), 1.0f, 0)) &&
+                                      argbof(1.0f, background), 1.0f, 0)) &&
               SUCCEEDED(device->BeginScene());
   if (done) {
     framestates(device);
+    pieces(back, sources);
+    newlayer(device);
     scenes(view);
+    newlayer(device);
+    pieces(front, sources);
     screenstates(device);
     texts(view);
     done = SUCCEEDED(device->EndScene());
@@ -49,15 +58,50 @@ bool direct3ddrawing::draw(const frameview& view) {
   return done;
 }
 
+void direct3ddrawing::pieces(const std::vector<worldpiece>& all,
+                             const std::vector<session::capturesource>& sources) {
+  for (const worldpiece& p : all) {
+    const dressing d = dressingof(p, sources);
+    switch (p.kind) {
+      case piecekind::panel:
+        panels.panel(device, d, 1.0f, false);
+        break;
+      case piecekind::disc:
+        panels.disc(device, d, p.glows);
+        break;
+      case piecekind::mesh:
+        meshes.draw(device, d, p.mesh);
+        break;
+      case piecekind::text: {
+        screenstates(device);
+        const glyphbox at = textpieceat(p);
+        text.line(*p.textfont, at.x, at.y, piececolour(p), p.text);
+        break;
+      }
+    }
+  }
+}
+
 void direct3ddrawing::scenes(const frameview& view) {
   for (const drawnscene& s : view.scenes) {
     if (!drawnonpicture(s, view)) continue;  // nothing of its own, or beyond what floats hold
-    if (s.drawn.kind == scenekind::mesh)
-      meshes.draw(device, s);
-    else if (isparticles(s))
-      panels.particles(device, s, view.clock);
-    else
-      panels.panel(device, s, true);
+    dressing d = dressingof(s);
+    const contentface face = s.drawn.face;
+    if (s.drawn.kind == scenekind::mesh) {
+      meshes.draw(device, d, s.drawn.mesh.str(),
+                  {s.stands.effectfactor, s.drawn.distort, view.clock});
+    } else if (s.drawn.kind == scenekind::image) {
+      panels.panel(device, d, d.texture ? 1.0f : faintfill, true);
+    } else if (face == contentface::particles) {
+      // The sprites take the layer's own texture, not the one bound around it.
+      d.texture = s.stands.tx ? session::texture(*s.stands.tx) : nullptr;
+      panels.particles(device, d, view.clock);
+    } else if (face == contentface::water) {
+      water.draw(device, d, view.clock, view.world.wateroff, !view.world.waterenvoff);
+    } else {
+      screenstates(device);
+      faces.draw(faceparts(faceof(s, view)));
+    }
   }
 }
 
@@ -71,11 +115,17 @@ void direct3ddrawing::texts(const frameview& view) {
   }
   if (!labels) return;
   const labellayout layout = placelabels(view);
-  for (const placedlabel& l : layout.labels)
-    text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
-  if (layout.leftout > 0)
-    text.line(scenelabelfont(), layout.note.at.x, layout.note.at.y, layout.note.argb,
-              layout.note.text);
+  for (const placedlabel& l : layout.labels) label(l);
+  if (layout.leftout > 0) label(layout.note);
+}
+
+void direct3ddrawing::label(const placedlabel& l) {
+  const glyphbox& b = l.backing;
+  fillrect(device,
+           {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<double>(b.x + b.width),
+            static_cast<double>(b.y + b.height)},
+           labelbacking);
+  text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
 }
 
 bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {

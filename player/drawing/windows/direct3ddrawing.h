@@ -1,8 +1,12 @@
 // The frame drawn through a Direct3D 9 device (Windows). Each frame: the capture sources'
-// patterns are painted, the picture cleared, and between BeginScene and EndScene every scene
-// of the frame model drawn in order in its frame (meshes.h, panels.h), then the text lines,
-// the captions and the labels of the scenes on top (glyphs.h). The device's texture on stage
-// 0 is left as the scenes bound it. Every resource is managed or in system memory, so a
+// patterns are painted, the picture cleared to its background, and between BeginScene and
+// EndScene three layers, each over the one before: the world's pieces behind the scenes
+// (host/draw/world.h), every scene of the frame model in order in its frame (a mesh, a layout
+// panel, a particle layer, the water, or the face of the host's content: meshes.h, panels.h,
+// water.h, faces.h), and the world's pieces before them; then the text lines, the captions
+// and, when asked, the labels of the scenes on their backings (glyphs.h). The world's pieces
+// and the scenes are drawn by one path, dressed alike (dressing.h). The device's texture on
+// stage 0 is left as the scenes bound it. Every resource is managed or in system memory, so a
 // device lost and reset keeps them.
 #pragma once
 
@@ -12,9 +16,12 @@
 
 #include "platform/d3d9.h"
 #include "player/drawing/drawing.h"
+#include "player/drawing/windows/faces.h"
 #include "player/drawing/windows/glyphs.h"
 #include "player/drawing/windows/meshes.h"
 #include "player/drawing/windows/panels.h"
+#include "player/drawing/windows/water.h"
+#include "player/pictures/placing.h"
 
 class direct3ddrawing final : public drawing {
  public:
@@ -37,13 +44,18 @@ class direct3ddrawing final : public drawing {
  private:
   // Whether the device can draw now: a device lost and ready to be reset is reset.
   bool ready();
+  void pieces(const std::vector<worldpiece>& all,
+              const std::vector<session::capturesource>& sources);
   void scenes(const frameview& view);
   void texts(const frameview& view);
+  void label(const placedlabel& l);
   IDirect3DDevice9* device;
   std::function<bool()> reset;
   meshdrawer meshes;
   paneldrawer panels;
+  waterdrawer water;
   textdrawer text;
+  facedrawer faces;
   IDirect3DSurface9* copy = nullptr;  // the back buffer read back (system memory)
   bool drawn = false;                 // a frame is drawn and nothing lost it since
   bool labels = false;                // whether the scenes' labels are drawn over the picture
