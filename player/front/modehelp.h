@@ -6,7 +6,9 @@
 // keys of a mode ("x:w" is "water"), its macros' texts ("c:3"). What only its code knows, the
 // keys whose action is code and not an alias, stands in one table here (keyrows), each row
 // with the change it claims in a form a test checks against the trace: a test types every
-// key of every row in its mode and fails when the trace does not show that change.
+// key of every row in its mode and fails when the trace does not show that change. Each row
+// also says from which state its change shows in the drawn frame, or why it shows nothing
+// there.
 #pragma once
 
 #include <functional>
@@ -34,22 +36,64 @@ enum class claim {
   reset,    // every child hidden (a dump)
 };
 
+// Reads the main scene's alias table (session::alias): the alias of a key, none without one.
+using aliasreader = std::function<std::optional<std::string>(const std::string& key)>;
+
 struct keyrow {
   const char* modes;  // the modes the row is for ("az0123456789": the texture modes)
-  const char* keys;   // the keys of the row; "*" for every key that the alias table names
+  // The keys of the row; "*" for every key that the alias table names and no other row lists;
+  // for a row of a named event, its values, one a word ("up down left right").
+  const char* keys;
   claim what;
   const char* name;  // what the claim is about (see above)
-  const char* does;  // the help's item for the row ("a=displace:a"); null: "KEY=NAME" for each
+  // The help's item for the row ("a=displace:a"); null: "KEY=NAME" for each of its keys that the
+  // alias table names.
+  const char* does;
+  // What is typed first, in no mode and ending in none, so that the change shows in the picture
+  // ("x%cn": the child that x mode shows by the same key is shown first); null: nothing.
+  const char* before = nullptr;
+  // Why the change does not show in the picture (on the default host, from the row's starting
+  // state); null: it shows.
+  const char* unseen = nullptr;
   const char* value = nullptr;  // an alias claim's value
+  const char* event = nullptr;  // the kind of the named event whose values the keys are
 };
 
 // The keys whose action is code, by mode, in the order the help shows them.
 std::span<const keyrow> keyrows();
 
+// The modes that have commands, each with its title.
+struct modetitle {
+  const char* modes;   // its characters ("az0123456789": the texture modes)
+  const char* title;   // what its help is headed with
+  const char* listed;  // how the list of modes names it (in no mode)
+};
+std::span<const modetitle> modetitles();
+
+// One key of a row in one of its modes: a character (a "key" event), or a value of the row's
+// named event.
+struct keycase {
+  char mode;
+  std::string key;
+  const keyrow* row;
+};
+
+// Every key of every row, in the modes of its row (the texture modes by one letter and one
+// digit, 'a' and '7'): each key it lists, or for a "*" row each key that the alias table names
+// for the mode and no other row lists.
+std::vector<keycase> keycases(const aliasreader& alias);
+// The script line that types the key ("key w", "event arrow up").
+std::string keyline(const keycase& k);
+// What its row types first for it (before, "%c" the key), or "".
+std::string keybefore(const keycase& k);
+// The help's item for it ("w=water", "0-9=scene:N").
+std::string helpitem(const keycase& k, const aliasreader& alias);
+
 // The mode and its help, one item each: the mode's name, then its keys (from keyrows and,
-// for the "*" rows, each key that its alias names, as "c=NAME"), then how to leave the mode.
-// alias: the main scene's alias table (session::alias). Mode 'n' lists the modes.
-using aliasreader = std::function<std::optional<std::string>(const std::string& key)>;
+// for the rows without an item of their own, each key that its alias names, as "c=NAME"), then
+// how to leave the mode. A row that sets apart some keys of the row before it, for a reason of
+// their own, repeats that row's item, which the help tells once. alias: the main scene's alias
+// table (session::alias). Mode 'n' lists the modes.
 std::vector<std::string> modehelp(char mode, const aliasreader& alias);
 
 // The mode that the shared text "meta:c" tells ("-" and ":" mean no mode, 'n'); none when it
@@ -60,6 +104,6 @@ std::optional<char> modeofmeta(const std::optional<std::string>& metac);
 // text "meta:c"), read through the session; one item saying so when it shows no mode.
 std::vector<std::string> scenehelp();
 
-// A row's name for key c: "%c" replaced by it, and an '@' name read from the alias table (the
-// name itself where it has no alias).
-std::string claimname(const keyrow& row, char c, const aliasreader& alias);
+// What a key's claim is about: its row's name with "%c" the key, and an '@' name read from the
+// alias table (the name itself where it has no alias).
+std::string claimname(const keycase& k, const aliasreader& alias);

@@ -1,7 +1,8 @@
 // The help's claims hold: every key that the help lists for a mode of the sample dossier, typed
 // in that mode on the full host, makes the change that the help says, as the run's records and
 // dumps show it. Each key starts from a fresh session, after the start macro has run and the
-// scene has left its macro mode.
+// scene has left its macro mode, and after what its row types first (a walker to walk, an
+// overlay to copy).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,11 @@
 #include "player/script/scripttext.h"
 #include "qem/host.h"
 
+// How a case is named in a test's report (found by its type, keycase, in modehelp.h).
+void PrintTo(const keycase& k, std::ostream* out) {
+  *out << "mode " << k.mode << ", key " << k.key;
+}
+
 namespace {
 
 // Keeps what the run reports.
@@ -25,12 +31,6 @@ class runlog : public observer {
   void state(const scenestate& s) override { states.push_back(s); }
   std::vector<keptrecord> records;
   std::vector<scenestate> states;
-};
-
-// A key of a mode, and its row.
-struct keycase {
-  char mode, key;
-  const keyrow* row;
 };
 
 class claimrun {
@@ -96,37 +96,11 @@ size_t walks(const std::vector<keptrecord>& records) {
   }));
 }
 
-// Every key of every row of the help, in the modes of its row: for a texture row, one letter
-// and one digit of the texture modes; for a "*" row, each key that the scene's alias table
-// names for the mode and no other row lists.
-std::vector<keycase> keycases() {
+// Every key of every row of the help, in the modes of its row (modehelp.h), read with the
+// scene's alias table.
+std::vector<keycase> allcases() {
   claimrun aliases;  // to read the alias table
-  std::vector<keycase> cases;
-  for (const keyrow& row : keyrows()) {
-    std::string modes = row.modes;
-    if (modes.size() > 1) modes = "a7";
-    for (char mode : modes) {
-      if (std::string_view(row.keys) != "*") {
-        for (const char* k = row.keys; *k; ++k) cases.push_back({mode, *k, &row});
-        continue;
-      }
-      for (int c = '!'; c < 0x7f; ++c) {
-        const char key = static_cast<char>(c);
-        const bool listed = std::any_of(keyrows().begin(), keyrows().end(), [&](const keyrow& r) {
-          return std::string_view(r.modes).find(mode) != std::string_view::npos &&
-                 std::string_view(r.keys) != "*" &&
-                 std::string_view(r.keys).find(key) != std::string_view::npos;
-        });
-        if (key == 'n' || key == ':' || key == ';' || listed) continue;
-        if (session::alias(std::string(1, mode) + ":" + key)) cases.push_back({mode, key, &row});
-      }
-    }
-  }
-  return cases;
-}
-
-void PrintTo(const keycase& k, std::ostream* out) {
-  *out << "mode " << k.mode << ", key " << k.key;
+  return keycases(session::alias);
 }
 
 class helpclaims : public ::testing::TestWithParam<keycase> {};
@@ -136,17 +110,17 @@ TEST_P(helpclaims, holdwhenthekeyistyped) {
   claimrun r;
   ASSERT_TRUE(r.started);
   const keyrow& row = *k.row;
-  const std::string name = claimname(row, k.key, session::alias);
-  // What some claims need to show: a walker to walk, an overlay to copy.
-  if (row.what == claim::walk) r.perform("key ngxn");
-  if (row.what == claim::text && name.starts_with("overlay:")) r.perform("key noan");
+  const std::string name = claimname(k, session::alias);
+  // What its row types first so that its change shows: a walker to walk, an overlay to copy.
+  if (const std::string before = keybefore(k); !before.empty())
+    r.perform("key " + scripttext(before));
   r.type(k.mode);
   const scenestate before = r.dump();
   r.perform("frame 3");
   const size_t walkingbefore = walks(r.log.records);
   r.log.records.clear();
   const double typedat = host::clock();
-  r.type(k.key);
+  r.perform(keyline(k));
   r.perform("frame 3");
   const std::vector<keptrecord> records = r.log.records;
   const scenestate after = r.dump();
@@ -193,7 +167,7 @@ TEST_P(helpclaims, holdwhenthekeyistyped) {
       // each that a macro it runs replays).
       std::vector<std::string> told = written(records, "meta:o");
       std::string key = std::string(row.name).substr(1);  // an alias's key, "@c:%c"
-      if (const size_t at = key.find("%c"); at != std::string::npos) key.replace(at, 2, 1, k.key);
+      if (const size_t at = key.find("%c"); at != std::string::npos) key.replace(at, 2, k.key);
       const bool defined =
           !std::string_view(row.name).starts_with('@') || session::alias(key).has_value();
       const std::string text = defined ? name : "";
@@ -222,9 +196,9 @@ TEST_P(helpclaims, holdwhenthekeyistyped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, helpclaims, ::testing::ValuesIn(keycases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(cases, helpclaims, ::testing::ValuesIn(allcases()), [](const auto& info) {
   std::string name = "mode";
-  for (char c : {info.param.mode, info.param.key})
+  for (char c : std::string(1, info.param.mode) + info.param.key)
     name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
                                                         : "x" + std::to_string(static_cast<int>(c));
   return name + "_" + std::to_string(info.index);
