@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int inset = 8;  // pixels between a face's edge and what it writes
+constexpr int inset = 8;       // pixels between a face's edge and what it writes
+constexpr int barheight = 16;  // a numbered scene's bar of its timed run
 
 // The colour with another alpha (0 to 255).
 unsigned withalpha(unsigned argb, unsigned alpha) {
@@ -77,6 +78,12 @@ void card(std::vector<facepart>& parts, const faceinput& in, unsigned fillalpha)
   parts.push_back({facepartkind::outline, in.box, in.colour, "", nullptr, 2});
 }
 
+// A face's texture, when it has one, faintly over the part of it given, behind what it writes.
+void backdrop(std::vector<facepart>& parts, const faceinput& in, const picturebox& within) {
+  if (!in.texture.empty())
+    parts.push_back({facepartkind::texture, within, 0x80ffffffu, std::string(in.texture)});
+}
+
 // The top of a card: its name.
 void title(std::vector<facepart>& parts, const faceinput& in) {
   text(parts, in.box, in.box.left + inset, in.box.top + inset - 2, shownname(in.label),
@@ -109,13 +116,14 @@ void slideface(std::vector<facepart>& parts, const faceinput& in) {
 
 void numberface(std::vector<facepart>& parts, const faceinput& in) {
   card(parts, in, 0x38);
+  const double bartop = in.box.bottom - inset - barheight;
+  backdrop(parts, in, {in.box.left + inset, in.box.top + inset, in.box.right - inset, bartop - 4});
   const std::string name = shownname(in.label);
   const font& large = fontof("large");
   const double height = in.box.bottom - in.box.top;
   centred(parts, in.box, std::round(in.box.top + (height - large.pixels) / 2 - 6), name, large,
           lighter(in.colour));
-  const double bartop = in.box.bottom - inset - 8;
-  const picturebox bar{in.box.left + inset, bartop, in.box.right - inset, bartop + 8};
+  const picturebox bar{in.box.left + inset, bartop, in.box.right - inset, bartop + barheight};
   parts.push_back({facepartkind::fill, bar, withalpha(in.colour, 0x40)});
   const double done = std::clamp(static_cast<double>(in.fraction), 0.0, 1.0);
   if (done > 0)
@@ -152,6 +160,8 @@ std::vector<facepart> faceparts(const faceinput& in) {
       parts.push_back({facepartkind::fill,
                        {in.box.left + inset, rule, in.box.right - inset, rule + 2},
                        withalpha(in.colour, 0xc0)});
+      backdrop(parts, in,
+               {in.box.left + inset, rule + 6, in.box.right - inset, in.box.bottom - inset});
       lines(parts, in.box, rule + 10, in.lines, fontof("small"), lighter(in.colour));
       break;
     }

@@ -4,14 +4,15 @@
 //
 //   card, menu   a faint fill in its colour, an outline, its name at the top, and its texture
 //                (when it has one) under the name
-//   lecture      a title card: its name large, a rule, and its text's lines under it
+//   lecture      a title card: its name large, a rule, and its text's lines under it, over
+//                its texture (when it has one), faint
 //   text         its lines, from the top (its name when it has none)
 //   slide set    its current slide (its slide number, counted round its slides): the slide's
 //                picture fitted inside with its aspect kept, else the set's texture, else a
 //                card "slide K of N"; under it the set's name and K/N. A hidden slide shows
 //                nothing but that line.
-//   numbered     its number ("3", "3x") large in the middle and a bar of the part of its timed
-//                run that has passed
+//   numbered     its number ("3", "3x") large in the middle, over its texture (when it has
+//                one), faint, and a bar of the part of its timed run that has passed
 // Lines that do not fit the rectangle are cut at its right edge and left out below it.
 #pragma once
 

@@ -24,6 +24,7 @@ const flagrow flags[] = {
     {"radar", &worldstate::radar},
     {"frame", &worldstate::frame},
     {"flip", &worldstate::flip},
+    {"focus:stop", &worldstate::focusstop},
     {"displace:a", &worldstate::displacea},
     {"displace:z", &worldstate::displacez},
     {"water:off", &worldstate::wateroff},

@@ -27,7 +27,7 @@
 //   "overlay"         the text in the badge at the top right ("nil": none); "overlay:wall"
 //                     and "overlay:floor" written across the wall and the floor
 //   "flip", "focus"   while "flip" is on, the stage's spotlight on the scene at place "focus"
-//                     (stage.h)
+//                     (stage.h); "focus:stop" stops it, none while it is on
 //   "water:off", "water:env:off"  the water (the scene "qem/water", water.h) without its
 //                     waves, and without the hall's reflection on it
 #pragma once
@@ -46,7 +46,7 @@ struct worldstate {
   std::optional<colour3> background;  // none: the host's own
   bool wall = false, floor = false, hall = false, back = false, under = false;
   bool movie = false, video = false, character = false, shoot = false, radar = false;
-  bool frame = false, flip = false, displacea = false, displacez = false;
+  bool frame = false, flip = false, focusstop = false, displacea = false, displacez = false;
   bool wateroff = false, waterenvoff = false;
   std::array<bool, 10> lamps{}, shifted{};
   int a = 0, z = 0, focus = 0;

@@ -127,7 +127,7 @@ void framemodel::place() const {
     } else if (iscontent(s) && unplaced(d) && d.face == contentface::particles) {
       s.stands.frame = swarmframe();
     }
-    s.spotlit = w.flip && s.stageplace >= 0 && !staged.empty() &&
+    s.spotlit = w.flip && !w.focusstop && s.stageplace >= 0 && !staged.empty() &&
                 s.stageplace == ((w.focus % static_cast<int>(staged.size())) +
                                  static_cast<int>(staged.size())) %
                                     static_cast<int>(staged.size());

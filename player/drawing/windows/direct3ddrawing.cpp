@@ -13,6 +13,13 @@ namespace {
 constexpr D3DCOLOR captioncolour = D3DCOLOR_XRGB(0xff, 0xff, 0xff);
 constexpr float faintfill = 0.3f;  // a layout panel without a texture, filled faintly
 
+// A particle layer's sprites and the water take their own texture ("tx"), not the one bound
+// around them.
+dressing owntexture(dressing d, const drawnscene& s) {
+  d.texture = s.stands.tx ? session::texture(*s.stands.tx) : nullptr;
+  return d;
+}
+
 }  // namespace
 
 direct3ddrawing::direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset)
@@ -93,11 +100,10 @@ void direct3ddrawing::scenes(const frameview& view) {
     } else if (s.drawn.kind == scenekind::image) {
       panels.panel(device, d, d.texture ? 1.0f : faintfill, true);
     } else if (face == contentface::particles) {
-      // The sprites take the layer's own texture, not the one bound around it.
-      d.texture = s.stands.tx ? session::texture(*s.stands.tx) : nullptr;
-      panels.particles(device, d, view.clock);
+      panels.particles(device, owntexture(d, s), view.clock);
     } else if (face == contentface::water) {
-      water.draw(device, d, view.clock, view.world.wateroff, !view.world.waterenvoff);
+      water.draw(device, owntexture(d, s), view.clock, view.world.wateroff,
+                 !view.world.waterenvoff);
     } else {
       screenstates(device);
       faces.draw(faceparts(faceof(s, view)));

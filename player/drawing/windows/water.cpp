@@ -13,8 +13,9 @@ D3DCOLOR watercolour(const float colour[4], const float tint[4], float alpha = 1
   return argbof(colour[0] * alpha * tint[0], tinted({colour[1], colour[2], colour[3]}, tint));
 }
 
+// A point of the pool's box; its texture spans the box.
 scenevertex at(float x, float y, D3DCOLOR colour) {
-  return {x, y, 0, 0, 0, -1, colour, 0, 0};
+  return {x, y, 0, 0, 0, -1, colour, (x + 1) / 2, (1 - y) / 2};
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void waterdrawer::draw(IDirect3DDevice9* device, const dressing& d, double clock
                        bool reflected) {
   framedstates(device, false);
   useblending(device, true);
-  usetexture(device, nullptr);
+  usetexture(device, d.texture);
   placeworld(device, d.frame);
   device->SetFVF(scenevertexformat);
   auto drawstrip = [&] {
@@ -33,6 +34,7 @@ void waterdrawer::draw(IDirect3DDevice9* device, const dressing& d, double clock
   const D3DCOLOR pool = watercolour(poolcolour, d.tint);
   strip = {at(-1, 1, pool), at(1, 1, pool), at(-1, -1, pool), at(1, -1, pool)};
   drawstrip();
+  usetexture(device, nullptr);
   if (reflected) {
     const D3DCOLOR top = watercolour(sheencolour, d.tint),
                    bottom = watercolour(sheencolour, d.tint, 0.0f);

@@ -1,6 +1,7 @@
 // The water of the hall ("qem/water") drawn in its pool's frame, as host/draw/water.h shapes it:
-// the translucent pool, the hall's reflection fading down from its far edge, and the waves
-// rolling with the clock, all times the scene's tint, unlit.
+// the translucent pool (with the water's texture, when it has one of its own), the hall's
+// reflection fading down from its far edge, and the waves rolling with the clock, all times the
+// scene's tint, unlit.
 #pragma once
 
 #include <vector>
