@@ -8,7 +8,7 @@
 // with the change it claims in a form a test checks against the trace: a test types every
 // key of every row in its mode and fails when the trace does not show that change. Each row
 // also says from which state its change shows in the drawn frame, or why it shows nothing
-// there.
+// there; a test under wine draws every key so (tests/windows/everykey_test.cpp).
 #pragma once
 
 #include <functional>
