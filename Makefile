@@ -2,7 +2,7 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	pictures bench-windows package package-windows mutants format format-check clean
+	pictures manual bench-windows package package-windows mutants format format-check clean
 
 all: build
 
@@ -40,6 +40,15 @@ pictures: windows
 	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
 	  docs/pictures/pictures.play >/dev/null
 	rm -f docs/pictures/last.png
+
+# The picture manual (docs/manual/): every key of the sample's key table typed in its mode and
+# the frames before and after it, drawn in-process by the Windows build under wine and Xvfb
+# (manual/), a page a mode. The plug-ins' lines on standard error are kept out of sight unless
+# it fails.
+manual: windows
+	rm -rf docs/manual
+	tools/under-wine wine build-windows/bin/manual.exe docs/manual 2>build-windows/manual.log \
+	  || { grep -v '^qem: main\|^Loading (qem)' build-windows/manual.log >&2; exit 1; }
 
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
 # puts under bin/, lib/ and share/qem/), and for Windows

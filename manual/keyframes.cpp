@@ -48,12 +48,15 @@ bool keyplayer::ready(std::string& why) const {
   return drawing != nullptr;
 }
 
-std::vector<keycase> keyplayer::cases() {
+std::vector<keyplayer::tablekey> keyplayer::keys() {
   framemodel shown;
   session run(shown);
   std::string error;
   if (!run.start(defaulthost(), error)) return {};
-  return keycases(session::alias);
+  std::vector<tablekey> found;
+  for (const keycase& k : keycases(session::alias))
+    found.push_back({k, helpitem(k, session::alias)});
+  return found;
 }
 
 bool keyplayer::frameafter(const std::vector<std::string>& lines, pixels& out, std::string& error) {

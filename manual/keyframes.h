@@ -36,9 +36,13 @@ class keyplayer {
   keyplayer();
   // Whether it can draw: the host made a Direct3D device; else why not.
   bool ready(std::string& why) const;
-  // The keys of the table, with the sample's alias table read from a session on the default
-  // host (modehelp.h, keycases).
-  std::vector<keycase> cases();
+  // The keys of the table and the help's item for each, with the sample's alias table read
+  // from a session on the default host (modehelp.h, keycases).
+  struct tablekey {
+    keycase key;
+    std::string does;
+  };
+  std::vector<tablekey> keys();
   // The frames of k; false, with error, when a session cannot start or the frame cannot be
   // drawn.
   bool play(const keycase& k, keyframes& out, std::string& error);

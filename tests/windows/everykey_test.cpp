@@ -50,7 +50,7 @@ TEST_P(everykey, showsinthepictureorsayswhyitdoesnot) {
   ASSERT_TRUE(player.ready(why)) << why << " (a display is needed: make test-windows runs Xvfb)";
   const std::string_view modes = GetParam().modes;
   int played = 0;
-  for (const keycase& k : player.cases()) {
+  for (const auto& [k, does] : player.keys()) {
     if (modes.find(k.mode) == std::string_view::npos) continue;
     SCOPED_TRACE("mode " + std::string(1, k.mode) + ", key " + k.key);
     keyframes frames;
