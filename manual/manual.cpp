@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!player.ready(error)) return fail(error + "; it needs a Direct3D device (a display)");
   const std::vector<keyplayer::tablekey> keys = player.keys();
+  if (keys.empty()) return fail("the sample dossier did not load on the default host");
   std::vector<modepage> pages;
   for (const modetitle& m : modetitles()) {
     const std::string mode(1, m.modes[0]);
