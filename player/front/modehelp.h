@@ -8,7 +8,8 @@
 // with the change it claims in a form a test checks against the trace: a test types every
 // key of every row in its mode and fails when the trace does not show that change. Each row
 // also says from which state its change shows in the drawn frame, or why it shows nothing
-// there; a test under wine draws every key so (tests/windows/everykey_test.cpp).
+// there; a test under wine draws every key so (tests/windows/everykey_test.cpp), and the
+// picture manual shows each (make manual).
 #pragma once
 
 #include <functional>
