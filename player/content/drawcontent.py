@@ -203,14 +203,15 @@ def panoramaslide(name, colour, number, count):
 
 
 # Textures the default catalogue paints from a file: patterns that show how a texture lies on
-# a shape and on the hall's floor and wall.
+# a shape and on the hall's floor and wall. The sample's macros put them there: c:1 the wall
+# in texture 3, c:2 the floor in 7, c:3 two numbered scenes and the hall in 2; its start macro
+# a numbered scene in z.
 def diamonds():
     p = Picture(256, 256, (230, 180, 40))
     for y in range(256):
         for x in range(256):
             if (abs(x % 64 - 32) + abs(y % 64 - 32)) < 24:
                 p.rows[y][x * 3:x * 3 + 3] = bytes((200, 40, 60))
-    p.text(128 - textwidth("A", 10) // 2, 128 - 35, "A", 10, INK)
     return p
 
 
@@ -247,7 +248,7 @@ def bricks():
     return p
 
 
-TEXTURES = [("a", diamonds), ("z", checker), ("1", planks), ("2", bricks)]
+TEXTURES = [("z", diamonds), ("2", checker), ("3", bricks), ("7", planks)]
 
 
 def pictures():

@@ -441,7 +441,7 @@ TEST_F(reading, thedefaultonefindsitscontentbesidetheprogram) {
     EXPECT_FALSE(text->slides.empty()) << lecture;
     EXPECT_EQ(entries.at(std::string("lecture/") + lecture)->lines, text->lines) << lecture;
   }
-  for (const char* texture : {"a", "z", "1", "2"}) EXPECT_NE(entries.at(texture)->picture, "");
+  for (const char* texture : {"z", "2", "3", "7"}) EXPECT_NE(entries.at(texture)->picture, "");
   EXPECT_EQ(entries.at("slides/panorama/persons")->slides.size(), 3u);
 }
 
