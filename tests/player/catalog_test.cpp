@@ -331,6 +331,32 @@ TEST_F(reading, takesasetsmostpicturesandnomore) {
   EXPECT_EQ(error, "line 1: the folder " + inside("more") + " holds more than 1000 pictures");
 }
 
+TEST_F(reading, countsafoldersslidesamongwhatitmakes) {
+  pictures("most", maxslides, 1);
+  std::string error;
+  // 18 and 19 sets of 1000 slides before a folder of 1000 pictures: 19,019 and 20,020 things.
+  EXPECT_TRUE(declarecatalog(slidesets(18) + "slides f most\n", folder, error)) << error;
+  host::reset();
+  EXPECT_FALSE(declarecatalog(slidesets(19) + "slides f most\n", folder, error));
+  EXPECT_EQ(error,
+            "line 20: the catalogue makes more than 20000 scenes, slides, textures and capture "
+            "sources");
+}
+
+TEST_F(reading, takespathsonlinesendinginCRLF) {
+  file("my deck/a.png", pngheader(1, 1));
+  file("t.txt", "a line\n");
+  std::string error;
+  ASSERT_TRUE(declarecatalog(
+      "slides s \"my deck\"\r\ntexture t \"my deck/a.png\"\r\ntext x t.txt \"my deck\"\r\n"
+      "slides n 2\r\n",
+      folder, error))
+      << error;
+  EXPECT_EQ(slidesof("s"), std::vector<std::string>{"my deck/a.png"});
+  EXPECT_EQ(declaredscene("x")->lines, "a line");
+  EXPECT_EQ(slidesof("n"), std::vector<std::string>(2));
+}
+
 TEST_F(reading, keepsacountwhereitisone) {
   file("5/a.png", pngheader(1, 1));
   std::string error;
