@@ -8,14 +8,6 @@
 
 namespace {
 
-startup defaulthost() {
-  startup s;
-  s.plugins = defaultpluginfolder();
-  s.catalog = defaultcatalog;
-  s.catalogname = "the embedded catalogue";
-  return s;
-}
-
 // The script line that types text as keys.
 std::string typed(const std::string& text) {
   std::string line = "key ";
@@ -35,8 +27,11 @@ bool perform(session& run, const std::string& line, int number, std::string& err
 }  // namespace
 
 keyplayer::keyplayer() {
+  host.plugins = defaultpluginfolder();
+  host.catalogname = "the embedded catalogue";
+  if (!readdefaultcatalog(host.catalog, unready)) return;
   if (const char* why = session::opendevice()) {
-    nodevice = why;
+    unready = why;
     return;
   }
   drawing = std::make_unique<direct3ddrawing>(session::drawingdevice(),
@@ -44,7 +39,7 @@ keyplayer::keyplayer() {
 }
 
 bool keyplayer::ready(std::string& why) const {
-  why = nodevice;
+  why = unready;
   return drawing != nullptr;
 }
 
@@ -52,7 +47,7 @@ std::vector<keyplayer::tablekey> keyplayer::keys() {
   framemodel shown;
   session run(shown);
   std::string error;
-  if (!run.start(defaulthost(), error)) return {};
+  if (!run.start(host, error)) return {};
   std::vector<tablekey> found;
   for (const keycase& k : keycases(session::alias))
     found.push_back({k, helpitem(k, session::alias)});
@@ -62,7 +57,7 @@ std::vector<keyplayer::tablekey> keyplayer::keys() {
 bool keyplayer::frameafter(const std::vector<std::string>& lines, pixels& out, std::string& error) {
   framemodel shown;
   session run(shown);
-  if (!run.start(defaulthost(), error)) return false;
+  if (!run.start(host, error)) return false;
   int number = 0;
   for (const std::string& line : lines)
     if (!perform(run, line, ++number, error)) return false;
@@ -75,7 +70,7 @@ bool keyplayer::frameafter(const std::vector<std::string>& lines, pixels& out, s
 
 bool keyplayer::play(const keycase& k, keyframes& out, std::string& error) {
   if (!drawing) {
-    error = nodevice;
+    error = unready;
     return false;
   }
   std::vector<std::string> lines{"frame", "key n"};

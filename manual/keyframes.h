@@ -19,6 +19,7 @@
 
 #include "player/drawing/windows/direct3ddrawing.h"
 #include "player/front/modehelp.h"
+#include "player/run/session.h"
 
 // Frames are drawn 1024 by 768 pixels, rows from the top, each pixel 0xXXRRGGBB.
 using pixels = std::vector<std::uint32_t>;
@@ -34,7 +35,8 @@ inline constexpr int framesafterkey = 30;
 class keyplayer {
  public:
   keyplayer();
-  // Whether it can draw: the host made a Direct3D device; else why not.
+  // Whether it can play and draw: the default catalogue was read and the host made a Direct3D
+  // device; else why not.
   bool ready(std::string& why) const;
   // The keys of the table and the help's item for each, with the sample's alias table read
   // from a session on the default host (modehelp.h, keycases).
@@ -50,7 +52,8 @@ class keyplayer {
  private:
   // The frame after the typed lines, from the fixed start.
   bool frameafter(const std::vector<std::string>& lines, pixels& out, std::string& error);
-  std::string nodevice;  // why the host has no device, or empty
+  startup host;         // the default host: the plug-ins' folder and the catalogue, read once
+  std::string unready;  // why it cannot play, or empty
   std::unique_ptr<direct3ddrawing> drawing;
   std::map<std::string, pixels> starts;  // the frames without a key, by the lines typed
 };

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   keyplayer player;
   std::string error;
-  if (!player.ready(error)) return fail(error + "; it needs a Direct3D device (a display)");
+  if (!player.ready(error)) return fail(error);
   const std::vector<keyplayer::tablekey> keys = player.keys();
   if (keys.empty()) return fail("the sample dossier did not load on the default host");
   std::vector<modepage> pages;

@@ -8,10 +8,12 @@
 
 namespace {
 
-// Standard output's buffer, for the whole run; it does not close standard output.
+// Standard output's buffer, for the whole run; it does not close standard output. Never
+// destroyed: std::cout writes through it up to the streams' own flush as the process exits,
+// after the function's statics are gone.
 filesink& outputsink() {
-  static filesink sink;
-  return sink;
+  static auto* sink = new filesink;
+  return *sink;
 }
 
 std::string broken;

@@ -47,7 +47,8 @@ class everykey : public ::testing::TestWithParam<modetitle> {};
 TEST_P(everykey, showsinthepictureorsayswhyitdoesnot) {
   keyplayer player;
   std::string why;
-  ASSERT_TRUE(player.ready(why)) << why << " (a display is needed: make test-windows runs Xvfb)";
+  ASSERT_TRUE(player.ready(why)) << why
+                                 << " (a device needs a display: make test-windows runs Xvfb)";
   const std::string_view modes = GetParam().modes;
   int played = 0;
   for (const auto& [k, does] : player.keys()) {

@@ -81,10 +81,9 @@ TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
   session run(listening.watch);
   startup s;
   s.plugins = QEM_PLUGIN_DIR;
-  s.catalog = defaultcatalog;
   s.catalogname = "the embedded catalogue";
   std::string error;
-  ASSERT_TRUE(run.start(s, error)) << error;
+  ASSERT_TRUE(readdefaultcatalog(s.catalog, error) && run.start(s, error)) << error;
   const std::filesystem::path folder = tempfile("lost" + std::to_string(_getpid()), "");
   std::error_code ignored;  // what an earlier process of the same number left
   std::filesystem::remove_all(folder, ignored);
