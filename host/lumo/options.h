@@ -1,11 +1,26 @@
-// A scene's options: one store of texts and one of pointers, both by name.
+// A scene's options: one store of texts and one of pointers, both by interned name.
 #pragma once
 
 #include <string>
 
-#include "lumo/textmap.h"
+#include "lumo/namestore.h"
+#include "platform/api.h"
 
-struct optionstore {
-  textmap<std::string> texts;
-  textmap<void*> pointers;
+// A text option, with the text read as an integer once, when it is stored: the number it
+// starts with (0 when none), the nearest int beyond the int range.
+struct optiontext {
+  std::string text;
+  int number = 0;
+};
+
+struct LUMO_API optionstore {
+  // The text stored under name, or null.
+  const char* text(nameid name) const;
+  // The text read as an integer; 0 when unset.
+  int number(nameid name) const;
+  // Stores a copy of text under name, in the room of the text it replaces. Returns the copy.
+  const char* store(nameid name, const char* text);
+
+  namestore<optiontext> texts;
+  namestore<void*> pointers;
 };

@@ -5,6 +5,7 @@
 #include "lumo/dictionary.h"
 #include "lumo/dvscene.h"
 #include "lumo/generator.h"
+#include "lumo/namestore.h"
 #include "lumo/record.h"
 #include "lumo/simulation.h"
 #include "platform/api.h"
@@ -177,5 +178,5 @@ class QEM_API dxscene : public dvscene {
   int instances = 0;
   unsigned long drawnpass = 0;
   unsigned long loadedpass = 0;
-  textmap<std::string> aliases;
+  namestore<std::string> aliases;
 };

@@ -1,5 +1,8 @@
 #include "qem/host.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "lumo/record.h"
 #include "qem/hoststate.h"
 
@@ -18,6 +21,7 @@ void host::reset(uint64_t seed) {
   unbindtextures();
   h.texturenames.clear();
   h.textures.clear();
+  forgetnames();
   h.small = new dxscene();
   h.small->name("small");
   h.large = new dxscene();
@@ -55,20 +59,35 @@ bool host::resetdevice() {
   return resetrealdevice();
 }
 
+namespace {
+
+// Where texture stands or would stand among the named textures, by address.
+std::vector<namedtexture>::iterator placeof(const IDirect3DBaseTexture9* texture) {
+  std::vector<namedtexture>& names = thehost().texturenames;
+  return std::lower_bound(names.begin(), names.end(), texture,
+                          [](const namedtexture& n, const IDirect3DBaseTexture9* t) {
+                            return std::less<>()(n.texture, t);
+                          });
+}
+
+}  // namespace
+
 IDirect3DTexture9* host::texture(const char* name) {
   hoststate& h = thehost();
   if (!name) return nullptr;
-  if (auto* found = textfind(h.textures, name)) return found->get();
-  auto made = h.textures.emplace(name, hosttexture(maketexture(name))).first;
-  h.texturenames.emplace(made->second.get(), made->first.c_str());
-  return made->second.get();
+  const nameid named = nameof(name);
+  hosttexture& made = entryof(h.textures, named);
+  if (made) return made.get();
+  made.reset(maketexture(name));
+  h.texturenames.insert(placeof(made.get()), {made.get(), named});
+  return made.get();
 }
 
 const char* host::texturename(const IDirect3DBaseTexture9* texture) {
   if (!texture) return nullptr;
-  const auto& names = thehost().texturenames;
-  auto found = names.find(texture);
-  return found == names.end() ? nullptr : found->second;
+  const auto found = placeof(texture);
+  const bool named = found != thehost().texturenames.end() && found->texture == texture;
+  return named ? nametext(found->name) : nullptr;
 }
 
 void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture) {

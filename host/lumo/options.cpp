@@ -1,0 +1,23 @@
+#include "lumo/options.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+const char* optionstore::text(nameid name) const {
+  const optiontext* found = texts.find(name);
+  return found ? found->text.c_str() : nullptr;
+}
+
+int optionstore::number(nameid name) const {
+  const optiontext* found = texts.find(name);
+  return found ? found->number : 0;
+}
+
+const char* optionstore::store(nameid name, const char* text) {
+  optiontext& stored = texts.store(name);
+  stored.text.assign(text);
+  const long long read = std::strtoll(stored.text.c_str(), nullptr, 10);
+  stored.number = static_cast<int>(std::clamp<long long>(read, INT_MIN, INT_MAX));
+  return stored.text.c_str();
+}
