@@ -114,9 +114,8 @@ size_t dvscene::population() {
   return theregistry().population;
 }
 
-const char* dvscene::label() {
-  if (tag.empty()) tag = classname(this) + "#" + std::to_string(++theregistry().serial);
-  return tag.c_str();
+void dvscene::makelabel() {
+  tag = classname(this) + "#" + std::to_string(++theregistry().serial);
 }
 
 void dvscene::name(const char* text) {

@@ -1,7 +1,6 @@
 #include "lumo/names.h"
 
 #include <array>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -53,15 +52,28 @@ size_t slotof(const char* at) {
   return static_cast<size_t>((address * 0x9e3779b97f4a7c15ull) >> (64 - slotbits));
 }
 
+// Whether two texts are the same. Names are short: a plain loop costs less than strcmp's call.
+bool same(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b)
+    if (*a == '\0') return true;
+  return false;
+}
+
+// A text not remembered at its address: numbered, and remembered there from now on.
+[[gnu::noinline]] nameid numberandremember(nametable& t, nametable::remembered& r,
+                                           const char* text) {
+  const nameid name = t.number(text);
+  r = {text, t.texts[name].c_str(), name};
+  return name;
+}
+
 }  // namespace
 
 nameid nameof(const char* text) {
   nametable& t = names();
   nametable::remembered& r = t.recent[slotof(text)];
-  if (r.at == text && std::strcmp(text, r.text) == 0) return r.name;
-  const nameid name = t.number(text);
-  r = {text, t.texts[name].c_str(), name};
-  return name;
+  if (r.at == text && same(text, r.text)) return r.name;
+  return numberandremember(t, r, text);
 }
 
 const char* nametext(nameid name) {

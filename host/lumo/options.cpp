@@ -4,16 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-const char* optionstore::text(nameid name) const {
-  const optiontext* found = texts.find(name);
-  return found ? found->text.c_str() : nullptr;
-}
-
-int optionstore::number(nameid name) const {
-  const optiontext* found = texts.find(name);
-  return found ? found->number : 0;
-}
-
 const char* optionstore::store(nameid name, const char* text) {
   optiontext& stored = texts.store(name);
   stored.text.assign(text);

@@ -15,9 +15,15 @@ struct optiontext {
 
 struct LUMO_API optionstore {
   // The text stored under name, or null.
-  const char* text(nameid name) const;
+  const char* text(nameid name) const {
+    const optiontext* found = texts.find(name);
+    return found ? found->text.c_str() : nullptr;
+  }
   // The text read as an integer; 0 when unset.
-  int number(nameid name) const;
+  int number(nameid name) const {
+    const optiontext* found = texts.find(name);
+    return found ? found->number : 0;
+  }
   // Stores a copy of text under name, in the room of the text it replaces. Returns the copy.
   const char* store(nameid name, const char* text);
 
