@@ -56,18 +56,24 @@ std::string goaltext(const goal& g) {
     std::snprintf(part, sizeof part, "<= %gx floor", g.floorratio);
     add(part);
   }
+  if (g.minimalratio > 0) {
+    std::snprintf(part, sizeof part, "<= %gx minimal", g.minimalratio);
+    add(part);
+  }
   if (g.allocationfree) add("0 allocs");
   return text.empty() ? "-" : text;
 }
 
 // What the figure misses of its goal, or "met"; "-" without a goal. A ratio goal without a
-// measured floor (ratio NaN) is missed.
-std::string verdict(const goal& g, const measured& m, double ratio) {
-  if (g.microseconds <= 0 && g.floorratio <= 0 && !g.allocationfree) return "-";
+// measured floor or reference (ratio NaN) is missed.
+std::string verdict(const goal& g, const measured& m, double ratio, double minimalratio) {
+  if (g.microseconds <= 0 && g.floorratio <= 0 && g.minimalratio <= 0 && !g.allocationfree)
+    return "-";
   std::string missed;
   auto miss = [&](const char* what) { missed += (missed.empty() ? "" : ", ") + std::string(what); };
   if (g.microseconds > 0 && m.nanoseconds > g.microseconds * 1e3) miss("time");
   if (g.floorratio > 0 && !(ratio <= g.floorratio)) miss("ratio");
+  if (g.minimalratio > 0 && !(minimalratio <= g.minimalratio)) miss("minimal ratio");
   if (g.allocationfree && m.allocs != 0) miss("allocs");
   return missed.empty() ? "met" : "MISSED " + missed;
 }
@@ -78,8 +84,31 @@ std::string allocstext(const measured& m) {
   return text;
 }
 
-// A figure's row: its time, its floor's and their ratio, allocations, share of a 144 Hz frame,
-// goal and verdict. A figure left out by a filter has no row.
+// The time of the figure named, when it was measured; null otherwise (no name, left out by a
+// filter, or failed).
+const measured* timeof(const char* name) {
+  if (!name) return nullptr;
+  auto found = results().find(name);
+  return found != results().end() && found->second.error.empty() ? &found->second : nullptr;
+}
+
+// A time beside the figure's, and the figure's ratio to it (NaN without it).
+struct reference {
+  explicit reference(const measured& m, const char* name) : of(timeof(name)) {
+    if (!of) return;
+    ratio = m.nanoseconds / of->nanoseconds;
+    time = duration(of->nanoseconds);
+    std::snprintf(ratiotext, sizeof ratiotext, "%.2f", ratio);
+  }
+  const measured* of;
+  double ratio = std::nan("");
+  std::string time = "-";
+  char ratiotext[16] = "-";
+};
+
+// A figure's row: its time, its floor's and their ratio, its minimal reference's and their
+// ratio, allocations, share of a 144 Hz frame, goal and verdict. A figure left out by a filter
+// has no row.
 void printfigure(const figure& f, int width) {
   auto found = results().find(f.name);
   if (found == results().end()) return;
@@ -88,16 +117,12 @@ void printfigure(const figure& f, int width) {
     std::printf("%-*s not measured: %s\n", width, f.name, m.error.c_str());
     return;
   }
-  auto floor = results().find(f.floor);
-  const bool hasfloor = floor != results().end() && floor->second.error.empty();
-  const double ratio = hasfloor ? m.nanoseconds / floor->second.nanoseconds : std::nan("");
-  char ratiotext[16] = "-";
-  if (hasfloor) std::snprintf(ratiotext, sizeof ratiotext, "%.2f", ratio);
-  std::printf("%-*s %10s %10s %7s %8s %8.4f%%  %-26s %s\n", width, f.name,
-              duration(m.nanoseconds).c_str(),
-              hasfloor ? duration(floor->second.nanoseconds).c_str() : "-", ratiotext,
-              allocstext(m).c_str(), 100.0 * m.nanoseconds / frame144, goaltext(f.aim).c_str(),
-              verdict(f.aim, m, ratio).c_str());
+  const reference floor(m, f.floor), minimal(m, f.minimal);
+  std::printf("%-*s %10s %10s %6s %10s %6s %8s %8.4f%%  %-38s %s\n", width, f.name,
+              duration(m.nanoseconds).c_str(), floor.time.c_str(), floor.ratiotext,
+              minimal.time.c_str(), minimal.ratiotext, allocstext(m).c_str(),
+              100.0 * m.nanoseconds / frame144, goaltext(f.aim).c_str(),
+              verdict(f.aim, m, floor.ratio, minimal.ratio).c_str());
 }
 
 void printfloor(const figure& f, int width) {
@@ -152,8 +177,8 @@ void figuretable::Finalize() {
     width = std::max(width, static_cast<int>(std::strlen(f.name)));
   const char* program = std::strrchr(Context::executable_name, '/');
   std::printf("\nFigures of %s\n", program ? program + 1 : Context::executable_name);
-  std::printf("\n%-*s %10s %10s %7s %8s %9s  %-26s %s\n", width, "figure", "time", "floor", "ratio",
-              "allocs", "of 144Hz", "goal", "verdict");
+  std::printf("\n%-*s %10s %10s %6s %10s %6s %8s %9s  %-38s %s\n", width, "figure", "time", "floor",
+              "ratio", "minimal", "ratio", "allocs", "of 144Hz", "goal", "verdict");
   for (const figure& f : registered())
     if (f.floor) printfigure(f, width);
   std::printf("\n%-*s %10s %8s\n", width, "floor", "time", "allocs");
