@@ -65,7 +65,7 @@ clang: setup
 # The benchmarks on the release build: every figure beside its floor, three runs each, then
 # each program's table of figures with their floor ratios and goals.
 bench: build
-	for program in dossier_bench panorama_bench module_bench; do \
+	for program in dossier_bench panorama_bench module_bench player_bench; do \
 	  build/bin/$$program --benchmark_min_warmup_time=0.05 --benchmark_repetitions=3 \
 	    --benchmark_report_aggregates_only=true \
 	    || exit 1; \

@@ -1,5 +1,6 @@
 #include "support/figures.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr double frame144 = 1e9 / 144.0;
 struct measured {
   double nanoseconds = 0;
   double allocs = -1;  // -1: not counted
+  double faults = -1;
   bool median = false;
   std::string error;
 };
@@ -78,9 +80,10 @@ std::string verdict(const goal& g, const measured& m, double ratio, double minim
   return missed.empty() ? "met" : "MISSED " + missed;
 }
 
-std::string allocstext(const measured& m) {
+// A count per iteration, or "-" when it was not counted.
+std::string counttext(double count) {
   char text[16] = "-";
-  if (m.allocs >= 0) std::snprintf(text, sizeof text, "%.3g", m.allocs);
+  if (count >= 0) std::snprintf(text, sizeof text, "%.3g", count);
   return text;
 }
 
@@ -118,20 +121,20 @@ void printfigure(const figure& f, int width) {
     return;
   }
   const reference floor(m, f.floor), minimal(m, f.minimal);
-  std::printf("%-*s %10s %10s %6s %10s %6s %8s %8.4f%%  %-38s %s\n", width, f.name,
+  std::printf("%-*s %10s %10s %6s %10s %6s %8s %8s %8.4f%%  %-38s %s\n", width, f.name,
               duration(m.nanoseconds).c_str(), floor.time.c_str(), floor.ratiotext,
-              minimal.time.c_str(), minimal.ratiotext, allocstext(m).c_str(),
-              100.0 * m.nanoseconds / frame144, goaltext(f.aim).c_str(),
-              verdict(f.aim, m, floor.ratio, minimal.ratio).c_str());
+              minimal.time.c_str(), minimal.ratiotext, counttext(m.allocs).c_str(),
+              counttext(m.faults).c_str(), 100.0 * m.nanoseconds / frame144,
+              goaltext(f.aim).c_str(), verdict(f.aim, m, floor.ratio, minimal.ratio).c_str());
 }
 
 void printfloor(const figure& f, int width) {
   auto found = results().find(f.name);
   if (found == results().end()) return;
   const measured& m = found->second;
-  std::printf("%-*s %10s %8s\n", width, f.name,
+  std::printf("%-*s %10s %8s %8s\n", width, f.name,
               m.error.empty() ? duration(m.nanoseconds).c_str() : m.error.c_str(),
-              allocstext(m).c_str());
+              counttext(m.allocs).c_str(), counttext(m.faults).c_str());
 }
 
 }  // namespace
@@ -141,13 +144,25 @@ figuretable::figuretable() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Ta
 figures::figures(std::initializer_list<figure> list) {
   for (const figure& f : list) {
     registered().push_back(f);
-    benchmark::RegisterBenchmark(f.name, f.run);
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(f.name, f.run);
+    if (f.iterations > 0) b->Iterations(f.iterations);
   }
 }
 
 void reportallocations(benchmark::State& state, uint64_t made) {
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+}
+
+void reportfaults(benchmark::State& state, uint64_t taken) {
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(taken), benchmark::Counter::kAvgIterations);
+}
+
+uint64_t pagefaults() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  return static_cast<uint64_t>(used.ru_minflt) + static_cast<uint64_t>(used.ru_majflt);
 }
 
 // Keeps the median of repeated runs, or the one run when there is no repetition.
@@ -165,8 +180,12 @@ void figuretable::ReportRuns(const std::vector<Run>& reports) {
     m.median = median;
     m.nanoseconds =
         run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    auto allocs = run.counters.find("allocs");
-    m.allocs = allocs == run.counters.end() ? -1 : allocs->second.value;
+    auto counted = [&](const char* counter) {
+      auto found = run.counters.find(counter);
+      return found == run.counters.end() ? -1 : found->second.value;
+    };
+    m.allocs = counted("allocs");
+    m.faults = counted("faults");
   }
 }
 
@@ -181,7 +200,7 @@ void figuretable::Finalize() {
               "ratio", "minimal", "ratio", "allocs", "of 144Hz", "goal", "verdict");
   for (const figure& f : registered())
     if (f.floor) printfigure(f, width);
-  std::printf("\n%-*s %10s %8s\n", width, "floor", "time", "allocs");
+  std::printf("\n%-*s %10s %8s %8s\n", width, "floor", "time", "allocs", "faults");
   for (const figure& f : registered())
     if (!f.floor) printfloor(f, width);
   std::fflush(stdout);

@@ -26,6 +26,7 @@ struct figure {
   const char* floor = nullptr;  // the figure's floor; null for a floor (or a reference) itself
   goal aim = {};
   const char* minimal = nullptr;  // the figure's minimal reference, or null
+  long long iterations = 0;       // how many iterations a run has; 0: as Google Benchmark says
 };
 
 // Registers the figures with Google Benchmark, in the order given.
@@ -35,6 +36,10 @@ struct figures {
 
 // Reports the allocations made in iterations as the counter "allocs", per iteration.
 void reportallocations(benchmark::State& state, uint64_t made);
+// Reports the page faults taken in iterations as the counter "faults", per iteration.
+void reportfaults(benchmark::State& state, uint64_t taken);
+// The page faults the process has taken so far.
+uint64_t pagefaults();
 
 // Runs work once per iteration, counting its allocations. One untimed run first brings the
 // host to its steady state (entries made, buffers grown).
