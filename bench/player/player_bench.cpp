@@ -31,7 +31,8 @@ void frames(benchmark::State& state, hearing heard, const char* script) {
 }
 
 // The frames as a live front runs them: held back until they are recorded as one command, at
-// most 600 at a time (player/front/live.h).
+// most 600 at a time (player/front/live.h), each shown once it has run (its picture asked
+// for, every scene placed). The first 600 are held before the count starts.
 void heldframes(benchmark::State& state) {
   quietstream out(1), err(2);
   playerrun p(state, hearing::traced, sample);
@@ -42,14 +43,17 @@ void heldframes(benchmark::State& state) {
   holdback& held = *p.held();
   long long pending = 0;
   int line = 2;
-  const uint64_t faults = pagefaults();
-  iterate(state, [&] {
+  const auto frame = [&] {
     held.hold();
     p.running().frames(1);
+    benchmark::DoNotOptimize(&p.shown()->last());
     if (++pending < 600) return;
     held.release(c, line++);
     pending = 0;
-  });
+  };
+  for (int i = 0; i < 600; ++i) frame();
+  const uint64_t faults = pagefaults();
+  iterate(state, frame);
   reportfaults(state, pagefaults() - faults);
 }
 

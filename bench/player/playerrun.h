@@ -29,8 +29,10 @@ class playerrun {
   bool ready() const { return started; }
 
   session& running() { return run; }
-  // Where a live front holds its frames back; null when nobody hears the run.
+  // Where a live front holds its frames back, and the last frame it shows; null when nobody
+  // hears the run.
   holdback* held() { return heard ? &heard->held : nullptr; }
+  const framemodel* shown() const { return heard ? &heard->shown : nullptr; }
 
  private:
   playeroptions options;

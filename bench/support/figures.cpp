@@ -196,8 +196,9 @@ void figuretable::Finalize() {
     width = std::max(width, static_cast<int>(std::strlen(f.name)));
   const char* program = std::strrchr(Context::executable_name, '/');
   std::printf("\nFigures of %s\n", program ? program + 1 : Context::executable_name);
-  std::printf("\n%-*s %10s %10s %6s %10s %6s %8s %9s  %-38s %s\n", width, "figure", "time", "floor",
-              "ratio", "minimal", "ratio", "allocs", "of 144Hz", "goal", "verdict");
+  std::printf("\n%-*s %10s %10s %6s %10s %6s %8s %8s %9s  %-38s %s\n", width, "figure", "time",
+              "floor", "ratio", "minimal", "ratio", "allocs", "faults", "of 144Hz", "goal",
+              "verdict");
   for (const figure& f : registered())
     if (f.floor) printfigure(f, width);
   std::printf("\n%-*s %10s %8s %8s\n", width, "floor", "time", "allocs", "faults");
