@@ -19,8 +19,10 @@ run: setup
 	cmake --build --preset release --target qem-player qem-dossier qem-panorama
 	build/bin/qem-player player/demo.play
 
+# The tests run side by side, as many at a time as the machine has cores (TESTJOBS to choose).
+TESTJOBS ?= $(shell nproc 2>/dev/null || echo 1)
 test: build
-	ctest --preset release
+	ctest --preset release --parallel $(TESTJOBS)
 
 # The Windows build (mingw-w64, into build-windows/): lumo.dll, qem.dll, the two plug-in DLLs
 # and qem-player.exe. Installs the cross compiler, wine and Xvfb first when they are missing.
@@ -54,13 +56,13 @@ package-windows: windows
 asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan --parallel $(TESTJOBS)
 
 # The same build with clang, warnings as errors.
 clang: setup
 	cmake --preset clang
 	cmake --build --preset clang
-	ctest --preset clang
+	ctest --preset clang --parallel $(TESTJOBS)
 
 # The benchmarks on the release build: every figure beside its floor, three runs each, then
 # each program's table of figures with their floor ratios and goals.
