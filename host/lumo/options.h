@@ -1,6 +1,7 @@
 // A scene's options: one store of texts and one of pointers, both by interned name.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "lumo/namestore.h"
@@ -16,17 +17,17 @@ struct optiontext {
 struct LUMO_API optionstore {
   // The text stored under name, or null.
   const char* text(nameid name) const {
-    const optiontext* found = texts.find(name);
-    return found ? found->text.c_str() : nullptr;
+    const auto* found = texts.find(name);
+    return found ? (*found)->text.c_str() : nullptr;
   }
   // The text read as an integer; 0 when unset.
   int number(nameid name) const {
-    const optiontext* found = texts.find(name);
-    return found ? found->number : 0;
+    const auto* found = texts.find(name);
+    return found ? (*found)->number : 0;
   }
   // Stores a copy of text under name, in the room of the text it replaces. Returns the copy.
   const char* store(nameid name, const char* text);
 
-  namestore<optiontext> texts;
+  namestore<std::unique_ptr<optiontext>> texts;  // each in place: its text is handed out
   namestore<void*> pointers;
 };

@@ -115,10 +115,12 @@ int dxscene::f3val(const char* name, float& x, float& y, float& z) {
 const char* dxscene::eq(const char* key, const char* text) {
   if (!key) return nullptr;
   if (!text) {
-    const std::string* found = aliases.find(nameof(key));
-    return found ? found->c_str() : key;
+    const auto* found = aliases.find(nameof(key));
+    return found ? (*found)->c_str() : key;
   }
-  return aliases.store(nameof(key)).assign(text).c_str();
+  std::unique_ptr<std::string>& kept = aliases.store(nameof(key));
+  if (!kept) kept = std::make_unique<std::string>();
+  return kept->assign(text).c_str();
 }
 
 dxscene* dxscene::sc(const char* name, dxscene* scene) {

@@ -59,8 +59,7 @@ drawof<const char*> drawrecord(dxscene& s, int depth) {
 
 }  // namespace
 
-bool dxscene::leftout() {
-  if (excluded) return true;
+bool dxscene::hidden() {
   if (hostkind == scenekind::content && static_cast<content*>(this)->face == contentface::slides)
     return false;
   return options.number(hidename) != 0;

@@ -11,10 +11,10 @@ std::optional<std::string> labelof(dxscene* scene) {
 }
 
 optionlist optionsof(const dxscene& scene) {
-  const namestore<optiontext>& texts = scene.options.texts;
+  const auto& texts = scene.options.texts;
   optionlist sorted;
   for (size_t i = 0; i < texts.size(); ++i)
-    sorted.emplace_back(nametext(texts.nameat(i)), texts.valueat(i).text);
+    sorted.emplace_back(nametext(texts.nameat(i)), texts.valueat(i)->text);
   std::sort(sorted.begin(), sorted.end());
   return sorted;
 }
