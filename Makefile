@@ -66,10 +66,13 @@ clang: setup
 
 # The benchmarks on the release build: every figure beside its floor, three runs each, then
 # each program's table of figures with their floor ratios and goals.
+# Each program runs on one core (BENCHCPU, the last by default), so that the scheduler does
+# not move a figure from core to core while it runs.
+BENCHCPU ?= $(shell echo $$(($$(nproc) - 1)))
 bench: build
 	for program in dossier_bench panorama_bench module_bench player_bench; do \
-	  build/bin/$$program --benchmark_min_warmup_time=0.05 --benchmark_repetitions=3 \
-	    --benchmark_report_aggregates_only=true \
+	  taskset -c $(BENCHCPU) build/bin/$$program --benchmark_min_warmup_time=0.05 \
+	    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
 	    || exit 1; \
 	done
 
