@@ -16,6 +16,7 @@ class LUMO_API rawdictionary {
     const dvstring& key;
     void* value;
   };
+
   // Yields each key once, in the dictionary's order, then null. Neither searching nor
   // reading changes the dictionary.
   class LUMO_API iterator {

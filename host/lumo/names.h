@@ -27,8 +27,8 @@ LUMO_API nameid namecount();
 // Forgets every name but the host's own; every store keyed by the others must be empty.
 LUMO_API void forgetnames();
 
-// A table indexed by name (a vector or a deque): the entry of name, made when the table is too
-// short to hold it, or null to read.
+// A table indexed by name (a vector or a deque). entryof: the entry of name, the table grown
+// to hold it; entryat: the entry of name, or null when the table is too short to have one.
 template <class table>
 typename table::reference entryof(table& t, nameid name) {
   if (name >= t.size()) t.resize(size_t{name} + 1);
