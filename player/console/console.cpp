@@ -77,6 +77,7 @@ void console::take(const record& r) {
 }
 
 void console::event(const eventreport& e) {
+  lastplain = plainkey(e.kind, e.value);
   lastevent =
       "event " + printable(e.kind) + " " + printable(e.value) + " -> " + std::to_string(e.result);
 }
@@ -133,7 +134,7 @@ void console::draw(const frontsetup& s) {
   // the note line when it has nothing else to say.
   content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
   const bool recordfails = s.recordout && !s.recordout->good();
-  content.help = scenehelp();
+  content.help = scenehelp(lastplain);
   content.keyline = session::keyline();
   content.lastevent = lastevent;
   content.changed = changed.items();
