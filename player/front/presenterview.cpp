@@ -1,5 +1,6 @@
 #include "player/front/presenterview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,6 +46,16 @@ std::string statuslines(const frameview& view) {
   return status;
 }
 
+picturebox programbox(int width, int height) {
+  // The wider side is cut to 4:3 of the other: width / height against framewidth / frameheight.
+  const long long w = std::max(width, 0), h = std::max(height, 0);
+  const long long fitw = std::min(w, h * framewidth / frameheight);
+  const long long fith = std::min(h, w * frameheight / framewidth);
+  const double left = static_cast<double>((w - fitw) / 2),
+               top = static_cast<double>((h - fith) / 2);
+  return {left, top, left + static_cast<double>(fitw), top + static_cast<double>(fith)};
+}
+
 std::string timeofday(double seconds) {
   const long long whole = static_cast<long long>(std::floor(std::fmax(seconds, 0.0))) % 86400;
   char text[16];
@@ -88,6 +99,10 @@ presenterpicture presenterlayout(const presenterinfo& info) {
   const size_t columns = static_cast<size_t>(sidewidth / small.advance);
   for (size_t at = 0; at < info.record.size() && at < 3 * columns; at += columns)
     single(p, side, y, sidewidth, info.record.substr(at, columns), small, plain);
+  // The front's keys, in the rows left beside the frame.
+  y += 8;
+  const int rowsleft = (static_cast<int>(p.frame.bottom) - y) / (small.pixels + 4);
+  listed(p, side, y, sidewidth, info.keys, static_cast<size_t>(std::max(rowsleft, 0)), small, dim);
   // Under the frame: the status line and the mode's keys, the key line, the settings, a note.
   y = static_cast<int>(p.frame.bottom) + margin;
   const int all = framewidth - 2 * margin;

@@ -151,7 +151,7 @@ bool window::run(const frontsetup& s, std::string& error) {
   liverun live(s.run, s.held, s.step, s.firstline);
   std::string note;
   auto show = [&] {
-    if (s.drawn && s.drawn->drawnow()) s.drawn->device().present(open.get());
+    if (s.drawn && s.drawn->drawnow()) s.drawn->device().present(picture::frame, open.get());
     std::string title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
     if (!note.empty()) title += "   (" + note + ")";
     SetWindowTextA(open.get(), title.c_str());
