@@ -60,7 +60,7 @@ listeners::listeners(const playeroptions& o, outputs& files, front& shows) {
   // one: every frame when something shows it (the window, --png), else for a snapshot only.
   std::string nodrawing;
   device = makedrawing(nodrawing);
-  if (device) device->showlabels(o.labels);
+  if (device) device->showlabels(o.labels && shows.labelsoverframe());
   if (device) drawn = std::make_unique<drawnframes>(shown, *device);
   if (drawn && (o.png || shows.live())) watch.add(seat::drawing, *drawn);
   watch.add(seat::framemodel, shown);

@@ -123,7 +123,8 @@ void console::press(const frontsetup& s, liverun& live, int code) {
       [&] { return writeframepicture(s.pictures, s.shown); },
       [] {
         return std::string("the console's pictures are SVG sketches, which always have labels");
-      }};
+      },
+      [] { return std::string("the elapsed time is the presenter's (--presenter, Windows)"); }};
   quitting = live.act(a, keys.controlheld(), own, note);
 }
 

@@ -63,7 +63,8 @@ TEST(picturefiles, refusesaviewthatwouldbeoneoftherunsotherfiles) {
     return error.empty();
   });
   std::string error;
-  EXPECT_FALSE(pictures.writeview("shot-presenter", [](drawing&) { return true; }, error));
+  EXPECT_FALSE(pictures.writeview(
+      "shot-presenter", [](drawing&) { return true; }, error));
   EXPECT_TRUE(error.ends_with("shot-presenter.png is the record")) << error;
   EXPECT_TRUE(pictures.refused());
 }

@@ -50,9 +50,10 @@ bool presenterdrawer::draw(const presenterpicture& p, textdrawer& text,
         FAILED(device->CreateRenderTarget(framewidth, frameheight, D3DFMT_X8R8G8B8,
                                           D3DMULTISAMPLE_NONE, 0, FALSE, &labelled, nullptr)))
       labelled = nullptr;
-    done = labelled &&
-           SUCCEEDED(device->StretchRect(frame.surface, nullptr, labelled, nullptr, D3DTEXF_NONE)) &&
-           SUCCEEDED(device->SetRenderTarget(0, labelled)) && SUCCEEDED(device->BeginScene());
+    done =
+        labelled &&
+        SUCCEEDED(device->StretchRect(frame.surface, nullptr, labelled, nullptr, D3DTEXF_NONE)) &&
+        SUCCEEDED(device->SetRenderTarget(0, labelled)) && SUCCEEDED(device->BeginScene());
     if (done) {
       screenstates(device);
       labels();
@@ -67,8 +68,7 @@ bool presenterdrawer::draw(const presenterpicture& p, textdrawer& text,
          SUCCEEDED(device->BeginScene());
   if (done) {
     screenstates(device);
-    outlinerect(device,
-                {p.frame.left - 1, p.frame.top - 1, p.frame.right + 1, p.frame.bottom + 1},
+    outlinerect(device, {p.frame.left - 1, p.frame.top - 1, p.frame.right + 1, p.frame.bottom + 1},
                 frameedge, 1);
     for (const presenterline& l : p.lines) text.line(*l.f, l.x, l.y, l.argb, l.text);
     done = SUCCEEDED(device->EndScene());

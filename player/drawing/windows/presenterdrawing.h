@@ -35,7 +35,7 @@ class presenterdrawer {
  private:
   bool make();
   IDirect3DDevice9* device;
-  IDirect3DSwapChain9* chain = nullptr;  // whose back buffer is the view
+  IDirect3DSwapChain9* chain = nullptr;   // whose back buffer is the view
   IDirect3DSurface9* labelled = nullptr;  // the frame copied whole, its labels over it
   bool drawn = false;
 };
