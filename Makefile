@@ -35,11 +35,14 @@ test-windows: windows build
 	tools/test-windows
 
 # The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
-# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG.
+# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG,
+# with the presenter's view of the last one (operator-presenter.png) and one live frame after.
 pictures: windows
-	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
-	  docs/pictures/pictures.play >/dev/null
-	rm -f docs/pictures/last.png
+	tools/under-wine wine build-windows/bin/qem-player.exe --presenter --labels --frames 1 \
+	  --png docs/pictures docs/pictures/pictures.play >/dev/null
+	for made in docs/pictures/last.png docs/pictures/operator.png docs/pictures/*-presenter.png; do \
+	  [ "$$made" = docs/pictures/operator-presenter.png ] || rm -f "$$made"; \
+	done
 
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
 # puts under bin/, lib/ and share/qem/), and for Windows

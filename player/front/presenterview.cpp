@@ -101,7 +101,8 @@ presenterpicture presenterlayout(const presenterinfo& info) {
     single(p, side, y, sidewidth, info.record.substr(at, columns), small, plain);
   // The front's keys, in the rows left beside the frame.
   y += 8;
-  const int rowsleft = (static_cast<int>(p.frame.bottom) - y) / (small.pixels + 4);
+  const int row = small.pixels + 4;
+  const int rowsleft = (static_cast<int>(p.frame.bottom) - y) / row;
   listed(p, side, y, sidewidth, info.keys, static_cast<size_t>(std::max(rowsleft, 0)), small, dim);
   // Under the frame: the status line and the mode's keys, the key line, the settings, a note.
   y = static_cast<int>(p.frame.bottom) + margin;
@@ -111,7 +112,9 @@ presenterpicture presenterlayout(const presenterinfo& info) {
   single(p, margin, y, all, "key line: " + printable(info.keyline), small, plain);
   std::vector<std::string> changed{"changed:"};
   changed.insert(changed.end(), info.changed.begin(), info.changed.end());
-  listed(p, margin, y, all, changed, 2, small, dim);
+  // As many rows as the picture holds below, but the note's.
+  const int rowsbelow = (frameheight - margin - y) / row - 1;
+  listed(p, margin, y, all, changed, static_cast<size_t>(std::max(rowsbelow, 1)), small, dim);
   if (!info.note.empty() && y + small.pixels <= frameheight - margin)
     single(p, margin, y, all, info.note, small, warm);
   return p;
