@@ -287,9 +287,9 @@ TEST(presenter, showsamodeletterinitshelpandontheprogramonlyinthestatusline) {
 TEST(presenter, refusesaviewthatwouldbeoneoftherunsotherfiles) {
   const fs::path folder = freshfolder("samefile");
   const std::string record = (folder / "shot-presenter.png").string();
-  playerrun run = runplayer(
-      {"--presenter", "--frames", "1", "--png", folder.string(), "--record", record},
-      "frame\nsnapshot shot\n");
+  playerrun run =
+      runplayer({"--presenter", "--frames", "1", "--png", folder.string(), "--record", record},
+                "frame\nsnapshot shot\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("shot-presenter.png is the same file as the record"), std::string::npos)
       << run.err;

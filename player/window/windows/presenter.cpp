@@ -150,8 +150,8 @@ bool presenter::run(const frontsetup& s, std::string& error) {
         const std::string n = std::to_string(s.shown.last().frame);
         std::vector<std::string> written;
         std::string problem;
-        if (!pictures(s, "qem-frame-" + n, "qem-presenter-" + n, info(s, times(), told()),
-                      labelled, written, problem))
+        if (!pictures(s, "qem-frame-" + n, "qem-presenter-" + n, info(s, times(), told()), labelled,
+                      written, problem))
           return problem;
         return writtennote(written);
       },

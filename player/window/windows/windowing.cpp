@@ -111,15 +111,15 @@ openwindow::openwindow(windowstate& state, const char* kind, const windowplace& 
   windowclass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowclass.lpszClassName = kind;
   RegisterClassA(&windowclass);
-  const DWORD style = place.borderless ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU |
-                                                         WS_MINIMIZEBOX;
+  const DWORD style =
+      place.borderless ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT frame = {0, 0, place.width, place.height};
   AdjustWindowRect(&frame, style, FALSE);
   const int x = place.borderless ? place.x : CW_USEDEFAULT;
   const int y = place.borderless ? place.y : CW_USEDEFAULT;
-  handle = CreateWindowA(kind, "qem-player", style, x, y, frame.right - frame.left,
-                         frame.bottom - frame.top, nullptr, nullptr, windowclass.hInstance,
-                         nullptr);
+  handle =
+      CreateWindowA(kind, "qem-player", style, x, y, frame.right - frame.left,
+                    frame.bottom - frame.top, nullptr, nullptr, windowclass.hInstance, nullptr);
   if (!handle) return;
   SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
   ShowWindow(handle, SW_SHOWNORMAL);
