@@ -8,10 +8,12 @@
 
 namespace {
 
-// Standard output's buffer, for the whole run; it does not close standard output.
+// Standard output's buffer, for the whole run; it does not close standard output. It outlives
+// every static object (it is never destroyed), since the runtime writes std::cout out through it
+// once more as the process ends, after the statics made later than the runtime's are gone.
 filesink& outputsink() {
-  static filesink sink;
-  return sink;
+  static auto* sink = new filesink;
+  return *sink;
 }
 
 std::string broken;
