@@ -225,6 +225,38 @@ TEST(presenter, coversthemonitorwithfullscreenandrefusesonethatisnotthere) {
       << missing.err;
 }
 
+// --frames N runs the presenter unattended: the script, then N live frames; its record, replayed
+// with the options its last line gives, gives the same trace.
+TEST(presenter, runsunattendedforitsframesandreplaysbytherecordsownoptions) {
+  const fs::path folder = freshfolder("unattended");
+  const std::string record = (folder / "talk.play").string();
+  const std::string live = (folder / "live.jsonl").string();
+  playerrun run = runplayer(
+      {"--presenter", "--frames", "30", "--seed", "7", "--record", record, "--trace", live},
+      "frame 5\nkey nx\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string traced = readfile(live);
+  size_t frames = 0;
+  for (size_t at = traced.find("{\"op\":\"frame\""); at != std::string::npos;
+       at = traced.find("{\"op\":\"frame\"", at + 1))
+    ++frames;
+  EXPECT_EQ(frames, 35u) << "the script's 5 and 30 live";
+  const std::string recorded = readfile(record);
+  const std::string replay = "# replay: qem-player ";
+  const size_t at = recorded.rfind(replay);
+  ASSERT_NE(at, std::string::npos) << recorded;
+  std::istringstream words(recorded.substr(at + replay.size()));
+  std::vector<std::string> options;
+  for (std::string word; words >> word;) options.push_back(word);
+  ASSERT_FALSE(options.empty());
+  const std::string again = (folder / "again.jsonl").string();
+  options.back() = record;  // FILE
+  options.insert(options.begin(), {"--trace", again});
+  playerrun replayed = runplayer(options);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(traced, readfile(again)) << recorded;
+}
+
 // A scripted run of the presenter: its snapshots as files, by name, in a folder of its own.
 struct scriptedrun {
   fs::path folder;

@@ -43,9 +43,10 @@ class presenter : public front {
   bool fits(const playeroptions& o, std::string& error) const override;
 
  private:
-  // Writes the frame as framename and the presenter's view as viewname, with the times t, the
-  // note and the labels when labelled; the paths written. False, with error, when one cannot be
-  // written (where no frame is drawn the view is left out, and that is no failure).
+  // Writes the frame as framename and the presenter's view of info as viewname, the labels over
+  // its frame when labelled; the paths written. False, with error, when one cannot be written or
+  // either would be one of the run's other files, which then writes neither (where no frame is
+  // drawn the view is left out, and that is no failure).
   bool pictures(const frontsetup& s, const std::string& framename, const std::string& viewname,
                 const presenterinfo& info, bool labelled, std::vector<std::string>& written,
                 std::string& error);
