@@ -278,19 +278,23 @@ scriptedrun playscript(const std::string& name, const std::string& script,
 
 const std::string typed = "frame 60\nkey n\nframe\nkey x\nframe\nsnapshot shot\n";
 
-TEST(presenter, writesthesamepicturesofascripttwiceandthelabelsonitsviewonly) {
-  const scriptedrun once = playscript("once", typed), twice = playscript("twice", typed),
-                    labelled = playscript("labelled", typed, {"--labels"});
+TEST(presenter, writesthesamepicturesofascripttwice) {
+  const scriptedrun once = playscript("once", typed), twice = playscript("twice", typed);
   for (const char* file : {"shot.png", "shot-presenter.png"}) {
     EXPECT_FALSE(once.bytes(file).empty()) << file;
     EXPECT_EQ(once.bytes(file), twice.bytes(file)) << file;
   }
-  EXPECT_EQ(once.bytes("shot.png"), labelled.bytes("shot.png")) << "no labels on the program";
-  const image plain = once.shown("shot-presenter.png");
+}
+
+TEST(presenter, drawsthelabelsonitsviewsframeonly) {
+  const scriptedrun plain = playscript("plain", typed);
+  const scriptedrun labelled = playscript("labelled", typed, {"--labels"});
+  EXPECT_EQ(plain.bytes("shot.png"), labelled.bytes("shot.png")) << "no labels on the program";
+  const image bare = plain.shown("shot-presenter.png");
   const image withlabels = labelled.shown("shot-presenter.png");
   const region frame = regionof(samplelayout().frame);
-  EXPECT_GT(differing(plain, withlabels, frame), 100) << "the labels on the view's frame";
-  EXPECT_EQ(differing(plain, withlabels, {0, 0, 1024, 768}), differing(plain, withlabels, frame))
+  EXPECT_GT(differing(bare, withlabels, frame), 100) << "the labels on the view's frame";
+  EXPECT_EQ(differing(bare, withlabels, {0, 0, 1024, 768}), differing(bare, withlabels, frame))
       << "nothing else of the view changes with the labels";
 }
 
