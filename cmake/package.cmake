@@ -1,6 +1,7 @@
 # Installing and packing what a user runs: the two plug-ins, the host libraries, the player,
-# the demo script and a short text on how to run them (README.txt). cmake --install puts them
-# under bin/ and lib/ (the player finds the plug-ins in its ../lib); cpack packs the same as a
+# the default catalogue with its sample content, the demo script and a short text on how to run
+# them (README.txt). cmake --install puts them under bin/, lib/ and share/qem/ (the player finds
+# the plug-ins in its ../lib and the content in its ../share/qem); cpack packs the same as a
 # tar.gz on Linux and, for Windows, as a zip.
 install(TARGETS qem-player qem lumo qem-dossier qem-panorama
   RUNTIME DESTINATION bin COMPONENT runtime
@@ -23,6 +24,9 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/${QEM_HOWTO} DESTINATION . RENAME README.txt
   COMPONENT runtime)
+# The default catalogue and its sample content, which the player finds in its ../share/qem
+# (player/CMakeLists.txt puts them in the build's share/qem).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/qem/ DESTINATION share/qem COMPONENT runtime)
 
 # The demo as the package holds it: its comments name the package's own command and guide
 # instead of the source tree's (make run, build/bin/..., player/README.md). Every line stays

@@ -19,6 +19,7 @@
 #include "player/observers/text.h"
 #include "player/pictures/svg.h"
 #include "player/platform/commandline.h"
+#include "player/platform/paths.h"
 #include "player/platform/signals.h"
 #include "player/platform/streams.h"
 #include "player/run/modules.h"
@@ -41,34 +42,41 @@ int complain(const std::string& what, int status) {
   return status;
 }
 
-// The catalogue the options ask for: the embedded one, none, or a file.
-bool catalogue(const playeroptions& o, startup& s, std::string& error) {
+// The catalogue the options ask for, read with its files: the embedded one, none, or a file.
+bool hostcontent(const playeroptions& o, startup& s, std::string& error) {
   if (!o.catalog) {
-    s.catalog = defaultcatalog;
     s.catalogname = "the embedded catalogue";
-  } else if (*o.catalog == "none") {
+    if (readdefaultcatalog(s.catalog, error)) return true;
+    error = s.catalogname + ", " + error;
+    return false;
+  }
+  if (*o.catalog == "none") {
     s.catalogname = "none (an empty host)";
-  } else {
-    s.catalogname = "the catalogue " + *o.catalog;
-    error = "cannot read the catalogue " + *o.catalog + ": ";
-    filesource file;
-    if (!file.open(*o.catalog)) {
+    return true;
+  }
+  s.catalogname = "the catalogue " + *o.catalog;
+  error = "cannot read the catalogue " + *o.catalog + ": ";
+  filesource file;
+  if (!file.open(*o.catalog)) {
+    error += file.error();
+    return false;
+  }
+  std::string text;
+  switch (readwhole(file, maxcatalogbytes, text)) {
+    case wholeread::read:
+      break;
+    case wholeread::toolong:
+      error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
+      return false;
+    case wholeread::failed:
       error += file.error();
       return false;
-    }
-    switch (readwhole(file, maxcatalogbytes, s.catalog)) {
-      case wholeread::read:
-        break;
-      case wholeread::toolong:
-        error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
-        return false;
-      case wholeread::failed:
-        error += file.error();
-        return false;
-    }
-    error.clear();
   }
-  return true;
+  // Its paths lead from its own folder.
+  const std::string folder = nameof(pathof(*o.catalog).parent_path());
+  if (readcatalog(text, folder.empty() ? "." : folder, s.catalog, error)) return true;
+  error = s.catalogname + ", " + error;
+  return false;
 }
 
 // What the session starts with.
@@ -145,7 +153,7 @@ int player(int argc, char** argv) {
   // Opening a pipe waits for its other end: a stop signal then ends the player by the signal,
   // since nothing was written yet.
   startup s = startupof(o);
-  const runfileset named(o, s.plugins);
+  runfileset named(o, s.plugins);
   if (!named.distinct(error)) return complain(error, badinput);
   auto failed = [&](const std::string& what) {
     if (int signal = stopsignal()) endbysignal(signal);
@@ -156,7 +164,9 @@ int player(int argc, char** argv) {
     return complain("cannot read standard input: it is closed", cannotrun);
   if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
     return failed("cannot read the script " + *o.script + ": " + scriptsource.error());
-  if (!catalogue(o, s, error)) return failed(error);
+  if (!hostcontent(o, s, error)) return failed(error);
+  named.alsoreads(s.catalog.files);
+  if (!named.distinct(error)) return complain(error, badinput);
   outputs files;
   if (!files.open(o, error)) return failed(error);
   tellcrashes(files.crashnote());
@@ -196,6 +206,7 @@ int player(int argc, char** argv) {
   int status = done;
   std::string failure;  // told when the account and the progress line are done
   const bool started = run.start(s, failure);
+  for (const std::string& note : run.notes()) complain(note, done);
   if (!started) {
     status = cannotrun;
   } else if (o.script) {

@@ -1,9 +1,12 @@
 # cmake -DBUILD=folder -DWINE=wine-or-empty -P package.cmake
 #
 # The package a user takes: cpack packs the build (a zip for Windows, a tar.gz on Linux),
-# the package holds exactly the player, the host libraries, the two plug-ins, the demo
-# script and the text on how to run them, the demo's comments speak of the package and not of
-# the source tree, and the unpacked player runs the demo with the plug-ins it finds beside it.
+# the package holds exactly the player, the host libraries, the two plug-ins, the default
+# catalogue with the sample content the build put beside its player, the demo script and the
+# text on how to run them, the demo's comments speak of the package and not of the source
+# tree, and the unpacked player runs the demo with the plug-ins and the content it finds
+# beside it.
+cmake_policy(VERSION 3.25)
 set(work ${BUILD}/package-test)
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND cpack -B ${work} WORKING_DIRECTORY ${BUILD} OUTPUT_QUIET
@@ -31,6 +34,12 @@ else()
   set(demo share/qem/demo.play)
   set(player bin/qem-player)
 endif()
+# The default catalogue and its content, in share/qem beside bin/ on both platforms.
+file(GLOB_RECURSE content RELATIVE ${BUILD} ${BUILD}/share/qem/*)
+if(NOT "share/qem/catalog.txt" IN_LIST content OR NOT content MATCHES "share/qem/content/")
+  message(FATAL_ERROR "the build has no default catalogue and content in ${BUILD}/share/qem")
+endif()
+list(APPEND expected ${content})
 list(SORT expected)
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "the package holds\n  ${files}\nnot\n  ${expected}")

@@ -80,9 +80,8 @@ int main() {
   session run(watch);
   startup s;
   s.plugins = QEM_PLUGIN_DIR;
-  s.catalog = defaultcatalog;
   s.catalogname = "the embedded catalogue";
-  if (!run.start(s, why)) {
+  if (!readdefaultcatalog(s.catalog, why) || !run.start(s, why)) {
     std::fprintf(stderr, "drawframe: %s\n", why.c_str());
     return 1;
   }

@@ -55,13 +55,33 @@ bool host::resetdevice() {
   return resetrealdevice();
 }
 
-IDirect3DTexture9* host::texture(const char* name) {
+namespace {
+
+// Registers the new texture made under name, which no texture has yet.
+IDirect3DTexture9* registered(const char* name, IDirect3DTexture9* made) {
   hoststate& h = thehost();
+  auto entry = h.textures.emplace(name, hosttexture(made)).first;
+  h.texturenames.emplace(made, entry->first.c_str());
+  return made;
+}
+
+}  // namespace
+
+IDirect3DTexture9* host::texture(const char* name) {
   if (!name) return nullptr;
-  if (auto* found = textfind(h.textures, name)) return found->get();
-  auto made = h.textures.emplace(name, hosttexture(maketexture(name))).first;
-  h.texturenames.emplace(made->second.get(), made->first.c_str());
-  return made->second.get();
+  if (auto* found = textfind(thehost().textures, name)) return found->get();
+  return registered(name, maketexture(name));
+}
+
+const char* host::picturetexture(const char* name, const char* picture) {
+  if (!name || textfind(thehost().textures, name)) return nullptr;
+  const char* why = nullptr;
+  if (IDirect3DTexture9* painted = picture ? makepicturetexture(picture, why) : nullptr) {
+    registered(name, painted);
+    return nullptr;
+  }
+  texture(name);
+  return why;
 }
 
 const char* host::texturename(const IDirect3DBaseTexture9* texture) {

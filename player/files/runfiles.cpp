@@ -44,6 +44,10 @@ runfileset::runfileset(const playeroptions& o, const std::string& plugins) {
     }
 }
 
+void runfileset::alsoreads(const std::vector<std::string>& content) {
+  for (const std::string& file : content) inputs.push_back({"the catalogue's file " + file, file});
+}
+
 bool runfileset::distinct(std::string& error) const {
   std::vector<namedfile> written(outputs);
   written.insert(written.end(), last.begin(), last.end());

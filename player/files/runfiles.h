@@ -16,6 +16,9 @@
 class runfileset {
  public:
   runfileset(const playeroptions& o, const std::string& plugins);
+  // Counts the files that the catalogue's entries read (its pictures and texts) among the
+  // inputs.
+  void alsoreads(const std::vector<std::string>& content);
   // Whether every output is a file of its own: not an input, nor another output. If not,
   // error names the two.
   bool distinct(std::string& error) const;

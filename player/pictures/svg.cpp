@@ -121,7 +121,7 @@ void writeface(std::ostream& out, const std::vector<facepart>& parts) {
       case facepartkind::picture:
         // The picture as the catalogue names it, so that the sketch is the same on every
         // platform.
-        out << "<image" << rect(part.box) << attribute("href", xmltext(part.text))
+        out << "<image" << rect(part.box) << attribute("href", hrefof(part.text))
             << " preserveAspectRatio=\"xMidYMid meet\"/>";
         break;
       case facepartkind::texture:
@@ -162,6 +162,22 @@ void writelabel(std::ostream& out, const placedlabel& l, const char* kind,
 }
 
 }  // namespace
+
+std::string hrefof(std::string_view path) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') ||
+        std::string_view("-._~/").find(c) != std::string_view::npos) {
+      out += c;
+    } else {
+      ((out += '%') += hex[byte >> 4]) += hex[byte & 0xf];
+    }
+  }
+  return out;
+}
 
 std::string xmltext(std::string_view bytes) {
   std::string out;

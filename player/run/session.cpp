@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/files/contentpaths.h"
 #include "player/platform/module.h"
 #include "player/run/stops.h"
 #include "player/script/catalog.h"
@@ -23,6 +24,12 @@ const moduleentry moduletable[2] = {
 
 std::string modulefile(const moduleentry& m) {
   return std::string(m.name) + moduleending;
+}
+
+// The folder of the catalogue last declared, which its paths lead from.
+std::string& contentfolder() {
+  static std::string folder;
+  return folder;
 }
 
 // A command that would move the clock past the largest finite time.
@@ -71,6 +78,10 @@ std::optional<std::string> session::alias(const std::string& key) {
   return std::string(named);
 }
 
+std::string session::picturefile(const std::string& written) {
+  return contentfile(contentfolder(), written);
+}
+
 std::optional<std::string> session::sharedtext(const std::string& name) {
   const char* text = dxscene::cm(name.c_str(), nullptr);
   if (!text) return std::nullopt;
@@ -112,11 +123,9 @@ bool session::start(const startup& s, std::string& error) {
   setclock(0.0);
 
   watch.stage("host content: " + s.catalogname);
-  std::string wrong;
-  if (!declarecatalog(s.catalog, wrong)) {
-    error = s.catalogname + ", " + wrong;
-    return false;
-  }
+  told.clear();
+  declarecatalog(s.catalog, told);
+  contentfolder() = s.catalog.folder;
   const std::vector<std::string> files = pluginfiles(s.plugins);
   for (int i = 0; i < 2; ++i)
     if (!modules[i].open(files[i], moduletable[i].entry, error)) return false;

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Standard output's buffer, for the whole run; it does not close standard output. It outlives
-// every static object (it is never destroyed), since the runtime writes std::cout out through it
-// once more as the process ends, after the statics made later than the runtime's are gone.
+// Standard output's buffer, for the whole run; it does not close standard output. Never
+// destroyed: std::cout writes through it up to the streams' own flush as the process exits,
+// after the function's statics are gone.
 filesink& outputsink() {
   static auto* sink = new filesink;
   return *sink;

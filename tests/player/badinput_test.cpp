@@ -12,6 +12,7 @@
 
 #include "player/platform/files.h"
 #include "player/platform/module.h"
+#include "player/platform/paths.h"
 #include "playerrun.h"
 #include "support/process.h"
 
@@ -31,7 +32,8 @@ struct badinput {
   std::vector<std::string> args;
   std::string script;
   int status;
-  // A part of the message on the standard error stream (status 0: of standard output).
+  // A part of the message on the standard error stream (status 0: of standard output);
+  // "{NAME/FILE}" in it is the file FILE beside the file made as NAME, as the player names it.
   std::string message;
   // How the shell gives standard input and output (empty: /dev/null, and a file); "@@NAME" at
   // the end of either is a file made for the command line.
@@ -135,6 +137,18 @@ class casefiles {
     }
     return word;
   }
+  // The message with each "{NAME/FILE}" made the name of that file.
+  std::string expandmessage(std::string message) const {
+    namespace fs = std::filesystem;
+    for (size_t open; (open = message.find('{')) != std::string::npos;) {
+      const size_t slash = message.find('/', open), close = message.find('}', open);
+      const fs::path beside = fs::path(made.at(message.substr(open + 1, slash - open - 1)));
+      const std::string file = message.substr(slash + 1, close - slash - 1);
+      message.replace(open, close - open + 1,
+                      nameof((beside.parent_path() / pathof(file)).lexically_normal()));
+    }
+    return message;
+  }
   // The shell commands before the player's.
   static std::string expandbefore(const std::string& before) {
     if (before != "@unprivileged") return before;
@@ -191,7 +205,7 @@ TEST_P(badinputs, giveastatusandamessageandchangenofile) {
     EXPECT_TRUE(has(run.out, b.message)) << run.out.substr(0, longestmessage);
   } else {
     EXPECT_TRUE(has(run.err, "qem-player: ")) << run.err.substr(0, longestmessage);
-    EXPECT_TRUE(has(run.err, b.message)) << run.err.substr(0, longestmessage);
+    EXPECT_TRUE(has(run.err, files.expandmessage(b.message))) << run.err.substr(0, longestmessage);
   }
   EXPECT_LE(run.err.size(), longestmessage) << run.err.substr(0, longestmessage);
   for (const auto& [path, text] : given) EXPECT_EQ(readfile(path), text) << path;
@@ -323,6 +337,31 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  ", line 20: the catalogue makes more than 20000 scenes, slides, textures and "
                  "capture sources"},
+        // The catalogue's files: read at start, before anything is written.
+        badinput{"cataloguepicturemissing",
+                 {"--catalog", "@in:cat.txt=scene a\ntexture t none.png\n", "--trace",
+                  "@trace.jsonl=old\n", "--record", "@r.play=old\n", "@script"},
+                 "frame\n",
+                 1,
+                 "cat.txt, line 2: cannot read the picture {cat.txt/none.png}: "},
+        badinput{"cataloguetextmissing",
+                 {"--catalog", "@in:cat.txt=text t texts/none.txt\n", "--snapshot",
+                  "@snap.svg=old\n", "@script"},
+                 "frame\n",
+                 1,
+                 "cat.txt, line 1: cannot read the text {cat.txt/texts/none.txt}: "},
+        badinput{"cataloguefolderoutside",
+                 {"--catalog", "@in:cat.txt=\nslides s ../elsewhere\n", "@script"},
+                 "frame\n",
+                 1,
+                 "cat.txt, line 2: cannot take the folder '../elsewhere': it leads outside the "
+                 "catalogue's folder"},
+        badinput{
+            "traceisacataloguetext",
+            {"--catalog", "@in:cat.txt=text t t.txt\n", "--trace", "@in:t.txt=a line\n", "@script"},
+            "frame\n",
+            2,
+            "is the same file as the catalogue's file"},
         badinput{
             "modules",
             {"--plugins", "/nonexistent/lib"},

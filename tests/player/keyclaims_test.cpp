@@ -38,10 +38,9 @@ class claimrun {
   claimrun() : run(log) {
     startup s;
     s.plugins = defaultpluginfolder();
-    s.catalog = defaultcatalog;
     s.catalogname = "the embedded catalogue";
     std::string error;
-    started = run.start(s, error);
+    started = readdefaultcatalog(s.catalog, error) && run.start(s, error);
     EXPECT_TRUE(started) << error;
     perform("frame");  // the start macro
     perform("key n");  // out of its macro mode

@@ -17,10 +17,9 @@ class presenterrun : public ::testing::Test {
     watch.add(source);
     startup s;
     s.plugins = defaultpluginfolder();
-    s.catalog = defaultcatalog;
     s.catalogname = "the embedded catalogue";
     std::string error;
-    ASSERT_TRUE(run.start(s, error)) << error;
+    ASSERT_TRUE(readdefaultcatalog(s.catalog, error) && run.start(s, error)) << error;
   }
   void TearDown() override { run.finish(); }
   void perform(const std::string& line) {

@@ -186,7 +186,7 @@ TEST(player, givesthesametracebyteforbyteforthesamescript) {
 }
 
 TEST(player, namesthebadlineofacatalogue) {
-  std::string catalog = tempfile("catalog.txt", "scene qem/trio\ntexture a b\n");
+  std::string catalog = tempfile("catalog.txt", "scene qem/trio\nscene a b\n");
   playerrun run = runplayer({"--catalog", catalog});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(has(run.err, catalog + ", line 2: unexpected 'b'")) << run.err;

@@ -69,9 +69,8 @@ struct drawnrun {
   bool start(std::string& error) {
     startup s;
     s.plugins = QEM_PLUGIN_DIR;
-    s.catalog = defaultcatalog;
     s.catalogname = "the embedded catalogue";
-    return run.start(s, error);
+    return readdefaultcatalog(s.catalog, error) && run.start(s, error);
   }
   framemodel shown;
   drawnframes drawn;

@@ -32,8 +32,8 @@ TEST(paths, takeandgivenamesasutf8) {
   EXPECT_EQ(nameof(pathof(beyond) / pathof("Spur.jsonl")), beyond + "\\Spur.jsonl");
 }
 
-// The unpacked player in a folder named beyond the code page finds its plug-ins, and writes its
-// trace and pictures under names beyond it.
+// The unpacked player in a folder named beyond the code page finds its plug-ins and its
+// content, and writes its trace and pictures under names beyond it.
 TEST(names, beyondthecodepagereachthefilesystem) {
   const std::string top = testfiles() + beyond;
   const fs::path folder = fs::path(wide(top));
@@ -46,6 +46,8 @@ TEST(names, beyondthecodepagereachthefilesystem) {
     fs::copy_file(player.parent_path() / file, folder / L"bin" / file);
   for (const wchar_t* file : {L"qem-dossier.dll", L"qem-panorama.dll"})
     fs::copy_file(fs::path(wide(QEM_PLUGIN_DIR)) / file, folder / L"lib" / file);
+  fs::copy(player.parent_path().parent_path() / L"share", folder / L"share",
+           fs::copy_options::recursive);
 
   const std::string out = tempfile("out.txt", ""), err = tempfile("err.txt", "");
   const std::string trace = top + "/Spur-\xC3\xBC-\xCE\xA9.jsonl",

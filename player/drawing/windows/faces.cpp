@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "draw/picturesize.h"
 #include "player/drawing/windows/rectangles.h"
 #include "player/run/session.h"
 
@@ -48,9 +49,14 @@ void facedrawer::draw(const std::vector<facepart>& parts) {
   }
 }
 
-// A slide's picture, a file of the catalogue's. No picture file is loaded yet, so it shows as
-// its place: a faint fill with the file's name in the middle.
+// A slide's picture, a file of the catalogue's, fitted inside its place with its aspect kept;
+// one that cannot be loaded shows as its place: a faint fill with the file's name in the middle.
 void facedrawer::picture(const facepart& part) {
+  const picturetextures::picture& shown = pictures.of(part.text);
+  if (shown.texture) {
+    fillrect(device, fittedinside(part.box, shown.size), part.argb, shown.texture);
+    return;
+  }
   fillrect(device, part.box, picturefill);
   const font& f = fontof("small");
   const double room = (part.box.right - part.box.left) / f.advance;
