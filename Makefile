@@ -37,11 +37,14 @@ test-windows: windows build
 	tools/test-windows
 
 # The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
-# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG.
+# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG,
+# with the presenter's view of the last one (operator-presenter.png) and one live frame after.
 pictures: windows
-	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
-	  docs/pictures/pictures.play >/dev/null
-	rm -f docs/pictures/last.png
+	tools/under-wine wine build-windows/bin/qem-player.exe --presenter --labels --frames 1 \
+	  --png docs/pictures docs/pictures/pictures.play >/dev/null
+	for made in docs/pictures/last.png docs/pictures/operator.png docs/pictures/*-presenter.png; do \
+	  [ "$$made" = docs/pictures/operator-presenter.png ] || rm -f "$$made"; \
+	done
 
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
 # puts under bin/, lib/ and share/qem/), and for Windows
@@ -107,14 +110,17 @@ soak-console: build
 	QEM_SOAK_SESSIONS=$(SOAK_SESSIONS) build/bin/console_soak
 
 # Mutation testing of the sources in FILES (tools/mutants): each simple fault, one at a time,
-# against the test programs built from the file; lists the faults that no test catches. JOBS
-# workers side by side (default: one per core), each with its own copy and build in
-# build-mutants/. A developer's tool: CI does not run it.
+# against the test programs built from the file; lists the faults that no test catches. KINDS
+# chooses the kinds of fault by name (default: all): comparison, number, logic, boolean, drop,
+# swap, move, order, sign, float, call, string, body, guard (tools/mutants --help says what
+# slip each stands for). JOBS workers side by side (default: one per core), each with its own
+# copy and build in build-mutants/. A developer's tool: CI does not run it.
 FILES ?=
 JOBS ?=
+KINDS ?=
 mutants: setup
-	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [JOBS=N]' >&2; exit 2; }
-	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(FILES)
+	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [KINDS=swap,move,...] [JOBS=N]' >&2; exit 2; }
+	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(if $(KINDS),--kinds $(KINDS)) $(FILES)
 
 # The formatting of every C++ file of the tree, as .clang-format has it: format-check fails on
 # a file that differs (CI runs it), format rewrites them.

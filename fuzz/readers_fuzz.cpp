@@ -15,7 +15,7 @@ namespace {
 void readcatalog(const std::string& text) {
   host::reset();
   std::string error;
-  declarecatalog(text, error);
+  declarecatalog(text, defaultcatalogfolder(), error);
   host::reset();
 }
 

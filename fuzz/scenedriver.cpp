@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "player/run/session.h"
@@ -250,16 +249,26 @@ struct hostcounts {
 };
 hostcounts counted;
 
+// The default catalogue, read with its files once.
+const catalogue& fullcatalogue() {
+  static const catalogue read = [] {
+    catalogue c;
+    std::string error;
+    if (!readdefaultcatalog(c, error)) std::abort();
+    return c;
+  }();
+  return read;
+}
+
 // The entries of the default catalogue that the bits of the next bytes keep, one bit an
 // entry, in order.
-std::string someofcatalog(inputbytes& in) {
-  std::istringstream lines(defaultcatalog);
-  std::string kept, line;
+catalogue someofcatalog(inputbytes& in) {
+  const catalogue& all = fullcatalogue();
+  catalogue kept{all.folder, {}, {}};
   uint8_t bits = 0;
-  for (int entry = 0; std::getline(lines, line);) {
-    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-    if (entry++ % 8 == 0) bits = in.byte();
-    if (bits & 1) kept += line + "\n";
+  for (size_t entry = 0; entry < all.entries.size(); ++entry) {
+    if (entry % 8 == 0) bits = in.byte();
+    if (bits & 1) kept.entries.push_back(all.entries[entry]);
     bits >>= 1;
   }
   return kept;
@@ -272,15 +281,14 @@ void declarecontent(inputbytes& in) {
     ++counted.empty;
     return;
   }
-  std::string text = defaultcatalog;
+  std::vector<std::string> notes;
   if (host & 0x80) {
     ++counted.part;
-    text = someofcatalog(in);
+    declarecatalog(someofcatalog(in), notes);
   } else {
     ++counted.full;
+    declarecatalog(fullcatalogue(), notes);
   }
-  std::string error;
-  if (!declarecatalog(text, error)) std::abort();
 }
 
 }  // namespace

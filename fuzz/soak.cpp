@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
 
   host::reset(seed);
   std::string error;
-  if (!declarecatalog(defaultcatalog, error)) {
+  if (!declarecatalog(defaultcatalog, defaultcatalogfolder(), error)) {
     std::fprintf(stderr, "soak: the default catalogue: %s\n", error.c_str());
     return 2;
   }

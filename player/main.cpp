@@ -18,10 +18,13 @@
 #include "player/listeners.h"
 #include "player/observers/text.h"
 #include "player/pictures/svg.h"
+#include "player/platform/commandline.h"
+#include "player/platform/paths.h"
 #include "player/platform/signals.h"
 #include "player/platform/streams.h"
 #include "player/run/modules.h"
 #include "player/run/session.h"
+#include "player/run/stops.h"
 #include "player/script/catalog.h"
 #include "player/script/commandline.h"
 
@@ -39,34 +42,41 @@ int complain(const std::string& what, int status) {
   return status;
 }
 
-// The catalogue the options ask for: the embedded one, none, or a file.
-bool catalogue(const playeroptions& o, startup& s, std::string& error) {
+// The catalogue the options ask for, read with its files: the embedded one, none, or a file.
+bool hostcontent(const playeroptions& o, startup& s, std::string& error) {
   if (!o.catalog) {
-    s.catalog = defaultcatalog;
     s.catalogname = "the embedded catalogue";
-  } else if (*o.catalog == "none") {
+    if (readdefaultcatalog(s.catalog, error)) return true;
+    error = s.catalogname + ", " + error;
+    return false;
+  }
+  if (*o.catalog == "none") {
     s.catalogname = "none (an empty host)";
-  } else {
-    s.catalogname = "the catalogue " + *o.catalog;
-    error = "cannot read the catalogue " + *o.catalog + ": ";
-    filesource file;
-    if (!file.open(*o.catalog)) {
+    return true;
+  }
+  s.catalogname = "the catalogue " + *o.catalog;
+  error = "cannot read the catalogue " + *o.catalog + ": ";
+  filesource file;
+  if (!file.open(*o.catalog)) {
+    error += file.error();
+    return false;
+  }
+  std::string text;
+  switch (readwhole(file, maxcatalogbytes, text)) {
+    case wholeread::read:
+      break;
+    case wholeread::toolong:
+      error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
+      return false;
+    case wholeread::failed:
       error += file.error();
       return false;
-    }
-    switch (readwhole(file, maxcatalogbytes, s.catalog)) {
-      case wholeread::read:
-        break;
-      case wholeread::toolong:
-        error += "it is longer than " + std::to_string(maxcatalogbytes) + " bytes";
-        return false;
-      case wholeread::failed:
-        error += file.error();
-        return false;
-    }
-    error.clear();
   }
-  return true;
+  // Its paths lead from its own folder.
+  const std::string folder = nameof(pathof(*o.catalog).parent_path());
+  if (readcatalog(text, folder.empty() ? "." : folder, s.catalog, error)) return true;
+  error = s.catalogname + ", " + error;
+  return false;
 }
 
 // What the session starts with.
@@ -84,13 +94,13 @@ startup startupof(const playeroptions& o) {
 int play(session& run, scriptreader& script, const filesource& source, std::string& failure) {
   command c;
   std::string error;
-  while (!stopsignal() && script.next(c, error)) {
+  while (!stopping() && script.next(c, error)) {
     if (!run.perform(c, script.linenumber(), error)) {
       failure = script.name() + ":" + std::to_string(script.linenumber()) + ": " + error;
       return cannotrun;
     }
   }
-  if (stopsignal()) return done;  // a read the signal broke off is no read error
+  if (stopping()) return done;  // a read the stop broke off is no read error
   switch (script.failed()) {
     case scriptreader::fault::none:
       return done;
@@ -126,6 +136,7 @@ int player(int argc, char** argv) {
   // The standard streams: a closed one plugged, the same bytes on every platform.
   const closedstreams closed = plugclosedstandardstreams();
   binarystdio();
+  routestandardoutput();
 
   // The command line, and the front it chooses.
   playeroptions o;
@@ -139,16 +150,25 @@ int player(int argc, char** argv) {
   catchstopsignals();
 
   // The files: no output is an input or another output; the inputs read, the outputs opened.
+  // Opening a pipe waits for its other end: a stop signal then ends the player by the signal,
+  // since nothing was written yet.
   startup s = startupof(o);
-  if (!distinctfiles(o, s.plugins, error)) return complain(error, badinput);
+  runfileset named(o, s.plugins);
+  if (!named.distinct(error)) return complain(error, badinput);
+  auto failed = [&](const std::string& what) {
+    if (int signal = stopsignal()) endbysignal(signal);
+    return complain(what, cannotrun);
+  };
   filesource scriptsource;  // standard input, unless the script is a file
   if (o.script && *o.script == "-" && closed.input)
     return complain("cannot read standard input: it is closed", cannotrun);
   if (o.script && *o.script != "-" && !scriptsource.open(*o.script))
-    return complain("cannot read the script " + *o.script + ": " + scriptsource.error(), cannotrun);
-  if (!catalogue(o, s, error)) return complain(error, cannotrun);
+    return failed("cannot read the script " + *o.script + ": " + scriptsource.error());
+  if (!hostcontent(o, s, error)) return failed(error);
+  named.alsoreads(s.catalog.files);
+  if (!named.distinct(error)) return complain(error, badinput);
   outputs files;
-  if (!files.open(o, error)) return complain(error, cannotrun);
+  if (!files.open(o, error)) return failed(error);
   tellcrashes(files.crashnote());
 
   // The device: without a display there is none on Windows, and the run goes on all the same
@@ -161,14 +181,9 @@ int player(int argc, char** argv) {
   if (!heard.pictures->makefolder(error)) return complain(error, cannotrun);
   session run(heard.all());
   picturefiles& pictures = *heard.pictures;
-  run.snapshots([&](const std::string& name, std::string& problem) {
-    return pictures.write(name, problem).has_value();
+  pictures.guardedby([&](const std::string& path, std::string& problem) {
+    return named.picturefree(path, problem);
   });
-
-  // The run: start-up, the script, then the front. Stopped by a signal: no front, and the
-  // files are written as they stand.
-  int status = done;
-  std::string failure;  // told when the account and the progress line are done
   frontsetup setup{run,
                    heard.held,
                    heard.shown,
@@ -176,10 +191,23 @@ int player(int argc, char** argv) {
                    pictures,
                    o.step,
                    o.frames,
+                   o.labels,
+                   o.fullscreen,
                    o.record.value_or(""),
                    o.record ? &files.record.stream() : nullptr,
                    1};
-  if (!run.start(s, failure)) {
+  // The snapshot command's pictures: the frame's, and what else the front shows.
+  run.snapshots([&](const std::string& name, std::string& problem) {
+    return runs->snapshot(setup, name, problem);
+  });
+
+  // The run: start-up, the script, then the front. Stopped by a signal: no front, and the
+  // files are written as they stand.
+  int status = done;
+  std::string failure;  // told when the account and the progress line are done
+  const bool started = run.start(s, failure);
+  for (const std::string& note : run.notes()) complain(note, done);
+  if (!started) {
     status = cannotrun;
   } else if (o.script) {
     std::istream in(&scriptsource);
@@ -187,22 +215,29 @@ int player(int argc, char** argv) {
     status = play(run, script, scriptsource, failure);
     setup.firstline = script.linenumber() + 1;
   }
-  if (status == done && !stopsignal() && !runs->run(setup, failure)) status = cannotrun;
+  if (pictures.refused()) status = badinput;
+  if (status == done && !stopping() && !runs->run(setup, failure)) status = cannotrun;
 
   // The end: what is pending told, the pictures written, the session ended, the files put in
-  // place.
+  // place. A run that could not start, or whose picture would have been one of its other
+  // files, keeps the files that stood: nothing of it is written.
+  const bool keeps = started && !pictures.refused();
   heard.all().finish();
   if (!failure.empty()) complain(failure, status);
-  if (o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
-  if (o.png && !pictures.write("last", error)) {
+  if (!brokenoutput().empty() && status == done) {
+    status = cannotrun;
+    complain("cannot write standard output: " + brokenoutput() + "; the run stopped", status);
+  }
+  if (keeps && o.snapshot) writesvg(files.snapshot.stream(), heard.shown.last());
+  if (keeps && o.png && !pictures.write("last", error)) {
     complain(error, cannotrun);
     if (status == done) status = cannotrun;
   }
   run.finish();
   std::vector<std::string> failures;
-  if (!files.commit(o, failures) && status == done) status = cannotrun;
+  if (keeps && !files.commit(o, failures) && status == done) status = cannotrun;
   for (const std::string& f : failures) complain(f, cannotrun);
-  if (!flushstandardoutput() && status == done) status = cannotrun;
+  if (brokenoutput().empty() && !flushstandardoutput() && status == done) status = cannotrun;
   // A signal stopped the run or ended the front: the terminal is back and the files are
   // written; now end as the signal would have.
   if (int signal = stopsignal() ? stopsignal() : runs->endsignal()) endbysignal(signal);
@@ -212,10 +247,11 @@ int player(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  utf8arguments arguments(argc, argv);  // on Windows from the wide command line
   // An allocation that fails anywhere (the plug-ins' entries leave theirs uncaught) ends the
   // run here; the files being written are dropped, and those that stood stay as they were.
   try {
-    return player(argc, argv);
+    return player(arguments.count(), arguments.values());
   } catch (const std::bad_alloc&) {
     return complain("out of memory: the run stopped, and no file it was writing was kept",
                     cannotrun);

@@ -20,9 +20,8 @@ playerrun::playerrun(benchmark::State& state, hearing hears, const char* script)
   }
   startup s;
   s.plugins = QEM_PLUGIN_DIR;
-  s.catalog = defaultcatalog;
   s.catalogname = "the embedded catalogue";
-  if (!run.start(s, error)) {
+  if (!readdefaultcatalog(s.catalog, error) || !run.start(s, error)) {
     state.SkipWithError(error.c_str());
     return;
   }

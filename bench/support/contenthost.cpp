@@ -7,7 +7,7 @@
 bool declarecontent(benchmark::State& state) {
   host::reset();
   std::string error;
-  if (declarecatalog(defaultcatalog, error)) return true;
+  if (declarecatalog(defaultcatalog, defaultcatalogfolder(), error)) return true;
   state.SkipWithError(("host content: " + error).c_str());
   return false;
 }

@@ -155,12 +155,13 @@ std::vector<facepart> faceparts(const faceinput& in) {
       lines(parts, in.box, rule + 10, in.lines, fontof("small"), lighter(in.colour));
       break;
     }
-    case contentface::text:
+    case contentface::text: {
       card(parts, in, 0x28);
-      lines(parts, in.box, in.box.top + inset,
-            in.lines.empty() ? std::string_view(in.label) : in.lines, fontof("small"),
-            lighter(in.colour));
+      const std::string name = shownname(in.label);
+      lines(parts, in.box, in.box.top + inset, in.lines.empty() ? std::string_view(name) : in.lines,
+            fontof("small"), lighter(in.colour));
       break;
+    }
     case contentface::slides:
       slideface(parts, in);
       break;

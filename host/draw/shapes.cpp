@@ -158,3 +158,23 @@ shape morphed(const shape& s, float amount) {
   }
   return finished(std::move(moved), s.name.c_str());
 }
+
+shape distorted(const shape& s, double clock) {
+  shape moved = s;
+  float centre[3], span = 0;
+  for (int i = 0; i < 3; ++i) {
+    centre[i] = (s.low[i] + s.high[i]) / 2;
+    span = std::max(span, s.high[i] - s.low[i]);
+  }
+  if (!(span > 0)) return moved;
+  // The part of a second gone, in double precision, so that a late clock wobbles as smoothly.
+  const double turn = std::fmod(clock, 1.0);
+  for (vertex& v : moved.vertices) {
+    float* p = v.position;
+    const double across = ((p[1] - s.low[1]) + 0.5 * (p[0] - s.low[0])) / span;
+    const double wave = std::sin(2 * std::numbers::pi * (2 * across - turn));
+    const auto pull = static_cast<float>(distortdepth * (1 + wave) / 2);
+    for (int i = 0; i < 3; ++i) p[i] -= (p[i] - centre[i]) * pull;
+  }
+  return finished(std::move(moved), s.name.c_str());
+}

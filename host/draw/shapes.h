@@ -52,3 +52,9 @@ std::span<const char* const> shapenames();
 // sphere in its own direction from the centre), its normals turned with it: what a morphing
 // look draws (looks.h, morphamount). The triangles stay as they are.
 shape morphed(const shape& s, float amount);
+// The shape wobbling with the clock, as a scene whose "distort" option is on shows it: each
+// vertex drawn towards the centre of the shape's box by up to distortdepth of its distance, by
+// two waves that run up across the shape once a second, so that it stays within its box. The
+// normals and the triangles stay as they are.
+constexpr float distortdepth = 0.18f;
+shape distorted(const shape& s, double clock);

@@ -53,7 +53,7 @@ matrix stagecell(int index, int count) {
 }
 
 matrix poolframe() {
-  return boxframe(0, -1.55, 2.3, 0.32);
+  return boxframe(0, -2.2, 2.0, 0.3);
 }
 
 matrix swarmframe() {

@@ -1,5 +1,6 @@
 #include "draw/world.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -80,7 +81,8 @@ bool shows(const std::string& overlay) {
 worldpiece piece(const char* name, piecekind kind, const matrix& frame, std::string effect = "",
                  std::string texture = "", std::initializer_list<float> tint = {1, 1, 1, 1}) {
   worldpiece p{name,         kind, frame,   std::move(effect), std::move(texture),
-               {1, 1, 1, 1}, "",   nullptr, nullptr,           -1};
+               {1, 1, 1, 1}, "",   nullptr, nullptr,           -1,
+               {1, 1},       false};
   int i = 0;
   for (float t : tint) p.tint[i++] = t;
   return p;
@@ -107,6 +109,12 @@ matrix turnedbox(double x, double y, double hx, double hy, double angle) {
 void facingstep(const std::string& facing, double& across, double& away) {
   across = facing == "a" || facing == "q" ? -1 : facing == "d" || facing == "e" ? 1 : 0;
   away = facing == "w" || facing == "q" || facing == "e" ? 1 : facing == "z" ? -1 : 0;
+}
+
+// A panel's texture in square tiles of side units, for a box of half sizes (hx, hy).
+void tiled(worldpiece& p, double hx, double hy, double side) {
+  p.repeat[0] = static_cast<float>(std::max(1.0, std::round(2 * hx / side)));
+  p.repeat[1] = static_cast<float>(std::max(1.0, std::round(2 * hy / side)));
 }
 
 // Where the hall's pieces stand, in the picture's units.
@@ -153,12 +161,17 @@ std::vector<worldpiece> backpieces(const worldstate& w) {
   }
   if (w.floor) {
     const double drop = w.displacez ? w.z * 0.1 : 0.0;
-    pieces.push_back(piece("floor", piecekind::panel, boxframe(0, -2.0 - drop, 4.0, 1.0), w.floorfx,
-                           w.floortx, {0.5f, 0.5f, 0.45f, 0.4f}));
+    worldpiece floor = piece("floor", piecekind::panel, boxframe(0, -2.0 - drop, 4.0, 1.0),
+                             w.floorfx, w.floortx, {0.5f, 0.5f, 0.45f, 0.4f});
+    tiled(floor, 4.0, 1.0, 1.0);
+    pieces.push_back(std::move(floor));
   }
-  if (w.back)
-    pieces.push_back(piece("back light", piecekind::panel, boxframe(0, 0.6, 3.6, 1.25), "", "",
-                           {0.3f, 1.0f, 0.9f, 0.6f}));
+  if (w.back) {
+    worldpiece light = piece("back light", piecekind::disc, boxframe(0, 0.65, 3.4, 1.45), "", "",
+                             {0.5f, 1.0f, 0.95f, 0.75f});
+    light.glows = true;
+    pieces.push_back(std::move(light));
+  }
   if (w.under) {
     for (int i = -3; i <= 3; ++i)
       pieces.push_back(piece("floor grid", piecekind::panel, boxframe(i, -2.0, 0.015, 1.0), "", "",
@@ -169,22 +182,24 @@ std::vector<worldpiece> backpieces(const worldstate& w) {
   }
   if (w.hall) {
     const float stone[4] = {1.0f, 0.8f, 0.7f, 0.55f};
-    for (double x : {-3.85, 3.85}) {
-      pieces.push_back(piece("hall", piecekind::panel, boxframe(x, 0.9, 0.13, 2.05), "", w.halltx,
-                             {stone[0], stone[1], stone[2], stone[3]}));
+    const std::array<double, 4> parts[] = {
+        {-3.85, 0.9, 0.13, 2.05}, {3.85, 0.9, 0.13, 2.05}, {0, 2.92, 4.0, 0.08}};
+    for (const auto& [x, y, hx, hy] : parts) {
+      worldpiece p = piece("hall", piecekind::panel, boxframe(x, y, hx, hy), "", w.halltx,
+                           {stone[0], stone[1], stone[2], stone[3]});
+      tiled(p, hx, hy, 2 * std::min(hx, hy));
+      pieces.push_back(std::move(p));
     }
-    pieces.push_back(piece("hall", piecekind::panel, boxframe(0, 2.92, 4.0, 0.08), "", w.halltx,
-                           {stone[0], stone[1], stone[2], stone[3]}));
   }
   const struct {
     bool on;
     const char* name;
     double x;
     int capture;
-  } screens[] = {{w.movie, "movie screen", 2.9, 0}, {w.video, "video screen", -2.9, 1}};
+  } screens[] = {{w.movie, "movie screen", 2.55, 0}, {w.video, "video screen", -2.55, 1}};
   for (const auto& s : screens) {
     if (!s.on) continue;
-    worldpiece p = piece(s.name, piecekind::panel, boxframe(s.x, 2.25, 0.75, 0.28));
+    worldpiece p = piece(s.name, piecekind::panel, boxframe(s.x, 2.25, 0.7, 0.28));
     p.capture = s.capture;
     pieces.push_back(std::move(p));
   }
@@ -251,16 +266,16 @@ std::vector<worldpiece> frontpieces(const worldstate& w, double clock) {
                              {gold[0], gold[1], gold[2], gold[3]}));
   }
   if (shows(w.overlaywall))
-    pieces.push_back(textpiece("wall overlay", boxframe(0, 1.95, 3.0, 0.2), w.overlaywall,
+    pieces.push_back(textpiece("wall overlay", boxframe(0, 2.3, 1.8, 0.2), w.overlaywall,
                                {0.9f, 1.0f, 1.0f, 1.0f}));
   if (shows(w.overlayfloor))
     pieces.push_back(textpiece("floor overlay", boxframe(0, -2.65, 3.0, 0.2), w.overlayfloor,
                                {0.9f, 1.0f, 1.0f, 1.0f}));
   if (shows(w.overlay)) {
-    pieces.push_back(piece("overlay badge", piecekind::disc, boxframe(3.5, 2.55, 0.32, 0.32), "",
+    pieces.push_back(piece("overlay badge", piecekind::disc, boxframe(3.57, 2.6, 0.28, 0.28), "",
                            "", {0.9f, 0.8f, 0.2f, 0.25f}));
     pieces.push_back(
-        textpiece("overlay", boxframe(3.5, 2.55, 0.32, 0.32), w.overlay, {1.0f, 1.0f, 1.0f, 1.0f}));
+        textpiece("overlay", boxframe(3.57, 2.6, 0.28, 0.28), w.overlay, {1.0f, 1.0f, 1.0f, 1.0f}));
   }
   return pieces;
 }

@@ -12,7 +12,9 @@
 //                     "floor:tx"; "displace:a" lifts the wall by "a" tenths of a unit, and
 //                     "displace:z" lowers the floor by "z" tenths
 //   "hall"            the hall's pillars and lintel, with the texture named by the text "hall"
-//   "back"            a light behind the stage, on the wall
+//                     (the floor's and the hall's textures repeat as tiles, the wall's stands
+//                     whole, as a backdrop)
+//   "back"            a light behind the stage, a glow on the wall
 //   "under"           the floor's grid
 //   "movie", "video"  the screens at the top of the wall, right and left, showing the first
 //                     and the second capture source
@@ -26,7 +28,7 @@
 //                     and "overlay:floor" written across the wall and the floor
 //   "flip", "focus"   while "flip" is on, the stage's spotlight on the scene at place "focus"
 //                     (stage.h)
-//   "water:off", "water:env:off"  the water (the scene "qem/water", faces.h) without its
+//   "water:off", "water:env:off"  the water (the scene "qem/water", water.h) without its
 //                     waves, and without the hall's reflection on it
 #pragma once
 
@@ -71,14 +73,16 @@ enum class piecekind { panel, disc, mesh, text };
 struct worldpiece {
   const char* name;  // what it is ("wall", "lamp", ...)
   piecekind kind;
-  matrix frame;          // its unit box's frame on the picture
-  std::string effect;    // its look's effect (looks.h); empty: the neutral look
-  std::string texture;   // the texture drawn on it; empty: none
-  float tint[4];         // alpha, red, green and blue, 0 to 1, times its look's colour
-  std::string text;      // a text piece's line, written centred in its box
-  const font* textfont;  // a text piece's font
-  const char* mesh;      // a mesh piece's shape (shapes.h)
-  int capture;           // the capture source (0 the first) whose picture a screen shows, or -1
+  matrix frame;              // its unit box's frame on the picture
+  std::string effect;        // its look's effect (looks.h); empty: the neutral look
+  std::string texture;       // the texture drawn on it; empty: none
+  float tint[4];             // alpha, red, green and blue, 0 to 1, times its look's colour
+  std::string text;          // a text piece's line, written centred in its box
+  const font* textfont;      // a text piece's font
+  const char* mesh;          // a mesh piece's shape (shapes.h)
+  int capture;               // the capture source (0 the first) whose picture a screen shows, or -1
+  float repeat[2] = {1, 1};  // how many times its texture repeats across and up its box
+  bool glows = false;        // a disc whose light fades out towards its edge
 };
 
 // What the picture shows of the world, back to front: the pieces behind the scenes (wall,

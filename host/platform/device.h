@@ -17,6 +17,10 @@ const char* opendevice();
 // A new texture, of the real device when there is one, with its name written on it (so that
 // a drawn frame shows which texture a scene has). The host owns it.
 IDirect3DTexture9* maketexture(const char* name);
+// A new texture of the real device painted with the picture in the file picture (a UTF-8
+// name), at the size it is loaded at (draw/picturesize.h). Null without a device to paint for,
+// why then null; null with why when the picture cannot be loaded. The host owns it.
+IDirect3DTexture9* makepicturetexture(const char* picture, const char*& why);
 void releasetexture(IDirect3DTexture9* texture);
 // The platform's real device, whose calls are not recorded; null without one (always on
 // Linux).

@@ -70,17 +70,35 @@ std::vector<namedtexture>::iterator placeof(const IDirect3DBaseTexture9* texture
                           });
 }
 
+// Registers made as the texture of named, which has none yet.
+IDirect3DTexture9* registered(hosttexture& entry, nameid named, IDirect3DTexture9* made) {
+  entry.reset(made);
+  thehost().texturenames.insert(placeof(made), {made, named});
+  return made;
+}
+
 }  // namespace
 
 IDirect3DTexture9* host::texture(const char* name) {
-  hoststate& h = thehost();
   if (!name) return nullptr;
   const nameid named = nameof(name);
-  hosttexture& made = entryof(h.textures, named);
-  if (made) return made.get();
-  made.reset(maketexture(name));
-  h.texturenames.insert(placeof(made.get()), {made.get(), named});
-  return made.get();
+  hosttexture& entry = entryof(thehost().textures, named);
+  if (entry) return entry.get();
+  return registered(entry, named, maketexture(name));
+}
+
+const char* host::picturetexture(const char* name, const char* picture) {
+  if (!name) return nullptr;
+  const nameid named = nameof(name);
+  hosttexture& entry = entryof(thehost().textures, named);
+  if (entry) return nullptr;
+  const char* why = nullptr;
+  if (IDirect3DTexture9* painted = picture ? makepicturetexture(picture, why) : nullptr) {
+    registered(entry, named, painted);
+    return nullptr;
+  }
+  registered(entry, named, maketexture(name));
+  return why;
 }
 
 const char* host::texturename(const IDirect3DBaseTexture9* texture) {

@@ -36,6 +36,13 @@ class QEM_API host {
   static bool resetdevice();
   // Registers a texture under name (replacing none: an existing one is returned).
   static IDirect3DTexture9* texture(const char* name);
+  // Registers a texture under name, as texture(name) does, painted with the picture in the
+  // file picture (a UTF-8 name; PNG, JPEG or BMP, scaled down to at most 1024 pixels on a side,
+  // draw/picturesize.h) where the platform paints textures: on Windows with a device. Null when
+  // it is so painted, or the platform paints none (Linux, or no device); else why the picture
+  // could not be loaded, and the texture then has its name painted on it as texture(name)
+  // makes it. A name already registered keeps its texture.
+  static const char* picturetexture(const char* name, const char* picture);
   // The name a texture was registered under; null for null or a texture not the host's.
   static const char* texturename(const IDirect3DBaseTexture9* texture);
   // Adds a capture source whose texture is the named texture; returns its index.

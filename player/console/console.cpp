@@ -11,15 +11,12 @@
 
 #include "player/console/consoleoptions.h"
 #include "player/console/consolescreen.h"
-#include "player/console/modehelp.h"
+#include "player/front/modehelp.h"
 #include "player/observers/text.h"
-#include "player/platform/signals.h"
 #include "player/platform/streams.h"
+#include "player/run/stops.h"
 
 namespace {
-
-// How many settings the "changed" row remembers.
-constexpr size_t changeskept = 32;
 
 // Whether the terminal has gone: the other end of a pseudo-terminal closed, or the line hung
 // up. A hang-up usually comes as SIGHUP too, but not when that is ignored (nohup) or caught by
@@ -76,25 +73,11 @@ bool console::fits(const playeroptions& o, std::string& error) const {
 }
 
 void console::take(const record& r) {
-  std::string name, value;
-  if (const auto* d = std::get_if<dsof<const char*>>(&r)) {
-    name = d->name;
-    value = std::to_string(d->value);
-  } else if (const auto* c = std::get_if<cmof<const char*>>(&r)) {
-    name = c->name;
-    value = c->value ? printable(c->value) : "null";
-  } else {
-    return;
-  }
-  name = printable(name);
-  auto same =
-      std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == name; });
-  if (same != changed.end()) changed.erase(same);
-  changed.emplace_front(name, value);
-  if (changed.size() > changeskept) changed.pop_back();
+  changed.take(r);
 }
 
 void console::event(const eventreport& e) {
+  lastplain = plainkey(e.kind, e.value);
   lastevent =
       "event " + printable(e.kind) + " " + printable(e.value) + " -> " + std::to_string(e.result);
 }
@@ -118,7 +101,7 @@ bool console::run(const frontsetup& s, std::string& error) {
 
 void console::loop(const frontsetup& s, liverun& live) {
   draw(s);
-  while (!quitting && !stopsignal()) {
+  while (!quitting && !stopping()) {
     if (live.tick()) draw(s);
     timeout(static_cast<int>(std::min<long long>(live.wait().count(), 100)));
     int code = getch();
@@ -140,30 +123,22 @@ void console::press(const frontsetup& s, liverun& live, int code) {
       [&] { return writeframepicture(s.pictures, s.shown); },
       [] {
         return std::string("the console's pictures are SVG sketches, which always have labels");
-      }};
+      },
+      [] { return std::string("the elapsed time is the presenter's (--presenter, Windows)"); }};
   quitting = live.act(a, keys.controlheld(), own, note);
 }
 
 void console::draw(const frontsetup& s) {
   screencontent content;
   content.view = &s.shown.last();
-  std::optional<char> now;
-  for (const messageof<keptext>& line : s.shown.last().lines)
-    if (auto m = statusmode(line.text.str())) now = m;
-  if (now) mode = now;
   // A record that cannot be written (--record /dev/full) is told at once, in the title and in
   // the note line when it has nothing else to say.
   content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
   const bool recordfails = s.recordout && !s.recordout->good();
-  if (mode) {
-    content.help = modehelp(*mode, session::alias);
-    if (!now) content.help.front() += " (as last shown; the status line is hidden)";
-  } else {
-    content.help = {"the scene shows no command mode"};
-  }
+  content.help = scenehelp(lastplain);
   content.keyline = session::keyline();
   content.lastevent = lastevent;
-  for (const auto& [name, value] : changed) content.changed.push_back(name + "=" + value);
+  content.changed = changed.items();
   content.keys = keyhelp();
   content.note = note;
   if (recordfails && note.empty())

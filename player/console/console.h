@@ -18,6 +18,7 @@
 #include "player/console/consolekeys.h"
 #include "player/front/front.h"
 #include "player/front/live.h"
+#include "player/front/recentsettings.h"
 
 class console : public front {
  public:
@@ -50,6 +51,6 @@ class console : public front {
   bool hungup = false;  // the terminal went
   std::string note;
   std::string lastevent;
-  std::deque<std::pair<std::string, std::string>> changed;  // name, value; the newest first
-  std::optional<char> mode;  // the sample's mode, as its status line last showed it
+  bool lastplain = false;  // whether the last event was a plain key (modehelp.h)
+  recentsettings changed;
 };

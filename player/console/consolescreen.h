@@ -28,10 +28,6 @@ struct screencontent {
   std::string note;
 };
 
-// Items laid out in at most rows rows of width columns, two blanks apart; items that do not
-// fit are counted at the end of the last row ("+3 more"), a too long item is cut.
-std::vector<std::string> packed(const std::vector<std::string>& items, size_t width, size_t rows);
-
 // Starts the colours that text lines are drawn in (after the terminal is open).
 void startcolours();
 void drawscreen(const screencontent& content);

@@ -1,26 +1,18 @@
 #include "player/files/runfiles.h"
 
-#include <filesystem>
 #include <optional>
 
+#include "player/platform/files.h"
+#include "player/platform/paths.h"
 #include "player/platform/streams.h"
 #include "player/run/session.h"
 
 namespace {
 
-// A file the run reads or writes: what it is to the run, and its name.
-struct namedfile {
-  std::string what;
-  std::string path;
-};
-
 // Whether writing one of the two would destroy the other: they are the same file, and not a
 // device or a pipe (such as /dev/null), which may be read and written at once.
-bool clash(const namedfile& a, const namedfile& b) {
-  auto device = [](const std::string& path) {
-    return std::filesystem::exists(path) && !regularfile(path);
-  };
-  return samefile(a.path, b.path) && !device(a.path) && !device(b.path);
+bool clash(const std::string& a, const std::string& b) {
+  return samefile(a, b) && !isdevice(a) && !isdevice(b);
 }
 
 // The trace's file, unless the trace goes to standard output.
@@ -30,8 +22,7 @@ std::optional<std::string> tracefile(const playeroptions& o) {
 
 }  // namespace
 
-bool distinctfiles(const playeroptions& o, const std::string& plugins, std::string& error) {
-  std::vector<namedfile> inputs, outputs;
+runfileset::runfileset(const playeroptions& o, const std::string& plugins) {
   if (o.script && *o.script != "-") inputs.push_back({"the script " + *o.script, *o.script});
   if (o.script && *o.script == "-" && standardinputpath())
     inputs.push_back({"standard input", standardinputpath()});
@@ -44,15 +35,41 @@ bool distinctfiles(const playeroptions& o, const std::string& plugins, std::stri
   if (auto trace = tracefile(o)) outputs.push_back({"the trace " + *trace, *trace});
   if (o.record) outputs.push_back({"the record " + *o.record, *o.record});
   if (o.snapshot) outputs.push_back({"the snapshot " + *o.snapshot, *o.snapshot});
-  for (size_t i = 0; i < outputs.size(); ++i) {
+  // The last picture may be drawn (last.png) or sketched (last.svg): both are the run's, and
+  // only a picture of the run may stand there.
+  if (o.png)
+    for (const char* ending : {".png", ".svg"}) {
+      const std::string last = nameof(pathof(*o.png) / pathof(std::string("last") + ending));
+      this->last.push_back({"the picture " + last, last});
+    }
+}
+
+void runfileset::alsoreads(const std::vector<std::string>& content) {
+  for (const std::string& file : content) inputs.push_back({"the catalogue's file " + file, file});
+}
+
+bool runfileset::distinct(std::string& error) const {
+  std::vector<namedfile> written(outputs);
+  written.insert(written.end(), last.begin(), last.end());
+  for (size_t i = 0; i < written.size(); ++i) {
     std::vector<namedfile> others(inputs);
-    others.insert(others.end(), outputs.begin(), outputs.begin() + static_cast<long>(i));
+    others.insert(others.end(), written.begin(), written.begin() + static_cast<long>(i));
     for (const namedfile& other : others)
-      if (clash(outputs[i], other)) {
-        error = outputs[i].what + " is the same file as " + other.what + "; nothing was written";
+      if (clash(written[i].path, other.path)) {
+        error = written[i].what + " is the same file as " + other.what + "; nothing was written";
         return false;
       }
   }
+  return true;
+}
+
+bool runfileset::picturefree(const std::string& path, std::string& error) const {
+  for (const auto* files : {&inputs, &outputs})
+    for (const namedfile& file : *files)
+      if (clash(path, file.path)) {
+        error = "the picture " + path + " is the same file as " + file.what;
+        return false;
+      }
   return true;
 }
 

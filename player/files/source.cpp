@@ -7,38 +7,37 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "player/platform/files.h"
+#include "player/platform/paths.h"
+#include "player/platform/streams.h"
+
+filesource::filesource() : descriptor(standardinputdescriptor) {}
+
 filesource::~filesource() {
-  if (owned) std::fclose(file);
+  if (owned) closedescriptor(descriptor);
 }
 
 bool filesource::open(const std::string& path) {
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
+  if (std::filesystem::is_directory(pathof(path), ignored)) {
     failure = "it is a folder";
     return false;
   }
-  std::FILE* opened = std::fopen(path.c_str(), "rb");
-  if (!opened) {
+  int opened = openforreading(path);
+  if (opened == -1) {
     failure = std::strerror(errno);
     return false;
   }
-  if (owned) std::fclose(file);
-  file = opened;
+  if (owned) closedescriptor(descriptor);
+  descriptor = opened;
   owned = true;
   return true;
 }
 
 filesource::int_type filesource::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  // Up to the end of a line, so that a script on a pipe or a terminal runs each line as it
-  // comes instead of waiting for a buffer to fill.
-  size_t got = 0;
-  int c = 0;
-  while (got < sizeof buffer && (c = std::getc(file)) != EOF) {
-    buffer[got++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  if (got == 0 && std::ferror(file)) {
+  long got = readsome(descriptor, buffer, sizeof buffer);
+  if (got < 0) {
     failure = std::strerror(errno);
     throw std::runtime_error(failure);
   }

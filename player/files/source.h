@@ -1,18 +1,19 @@
 // Reading the player's input files (the script, the catalogue), so that a read error is told
-// apart from the end of the text.
+// apart from the end of the text, and a stop signal ends a wait for more of it.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <streambuf>
 #include <string>
 
-// A stream buffer over a C stream: standard input, or a file it opens. A read error throws
-// from underflow, so that an istream reading it turns on badbit instead of taking the error
-// for the end; error() then says what went wrong.
+// A stream buffer over standard input, or a file it opens. A read error throws from
+// underflow, so that an istream reading it turns on badbit instead of taking the error for
+// the end; error() then says what went wrong. A read that waits (a pipe, a terminal) gives
+// what has come so far, so that a script runs each line as it comes, and it waits no longer
+// once a stop signal has come (that read then fails: "Interrupted system call").
 class filesource : public std::streambuf {
  public:
-  filesource() = default;  // standard input
+  filesource();  // standard input
   ~filesource() override;
   filesource(const filesource&) = delete;
   filesource& operator=(const filesource&) = delete;
@@ -25,7 +26,7 @@ class filesource : public std::streambuf {
   int_type underflow() override;
 
  private:
-  std::FILE* file = stdin;
+  int descriptor;
   bool owned = false;
   std::string failure;
   char buffer[4096];

@@ -25,6 +25,7 @@ class holdback : public observer {
   void frame(int n, double clock) override;
   void stage(const std::string& what) override { target.stage(what); }
   void begin(const command& c, int line) override { target.begin(c, line); }
+  void cut(long long ran) override { target.cut(ran); }
   void event(const eventreport& e) override { target.event(e); }
   void state(const scenestate& s) override { target.state(s); }
   void finish() override { target.finish(); }

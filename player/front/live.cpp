@@ -18,7 +18,8 @@ liverun::liverun(session& s, holdback& held, double step, int firstline)
       pace(std::chrono::duration_cast<wallclock::duration>(
           std::chrono::duration<double>(std::max(step, 0.001)))),
       due(wallclock::now() + pace),
-      nextline(firstline) {}
+      nextline(firstline),
+      counting(wallclock::now()) {}
 
 bool liverun::tick() {
   auto now = wallclock::now();
@@ -27,8 +28,18 @@ bool liverun::tick() {
   run.frames(1);
   if (++pending >= mostheld) releaseframes();
   due += pace;
-  // The host clock does not notice falling behind; it counts frames.
-  if (now - due > 4 * pace) due = now + pace;
+  // The host clock does not notice falling behind; it counts frames. The frames that were due
+  // meanwhile are dropped.
+  if (now - due > 4 * pace) {
+    dropped += (now - due) / pace;
+    due = now + pace;
+  }
+  ++counted;
+  if (now - counting >= std::chrono::seconds(1)) {
+    rate = static_cast<double>(counted) / std::chrono::duration<double>(now - counting).count();
+    counted = 0;
+    counting = now;
+  }
   return true;
 }
 
@@ -79,6 +90,9 @@ bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, s
     case keyaction::type::labels:
       note = keys.labels();
       break;
+    case keyaction::type::elapsed:
+      note = keys.elapsed();
+      break;
     case keyaction::type::holdcontrol:
       note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";
       break;
@@ -89,14 +103,17 @@ bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, s
   return false;
 }
 
+std::string recordstate(const std::string& record, const std::ostream* recordout) {
+  if (record.empty()) return "";
+  return (recordout && !recordout->good() ? "not recording: cannot write " : "recording to ") +
+         record;
+}
+
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld) {
   std::string title = "qem-player   " + session::mainlabel() + "   frame " +
                       std::to_string(s.framecount()) + "   clock " + seconds(session::clock());
-  if (!record.empty())
-    title +=
-        (recordout && !recordout->good() ? "   not recording: cannot write " : "   recording to ") +
-        record;
+  if (!record.empty()) title += "   " + recordstate(record, recordout);
   if (controlheld) title += "   Ctrl held for the next key";
   return title;
 }

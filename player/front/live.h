@@ -38,10 +38,12 @@ class liverun {
   // not held already.
   bool send(const keyaction& a, std::string& problem);
   // What a front does for the keys that are its own: write the picture of the frame shown,
-  // turn the labels over it on or off; each tells how it went, for the note.
+  // turn the labels over it on or off, count the elapsed time from 0 again; each tells how it
+  // went, for the note.
   struct frontkeys {
     std::function<std::string()> snapshot;
     std::function<std::string()> labels;
+    std::function<std::string()> elapsed;
   };
   // Does what a key's action says: sends its event, or does the front's own (keys), and says in
   // note what the operator should know (Control held or let go, a key that means nothing
@@ -50,6 +52,10 @@ class liverun {
   bool act(const keyaction& a, bool controlheld, const frontkeys& keys, std::string& note);
   // Records the frames run since the last command as one "frame N" command.
   void releaseframes();
+  // The frames the run could not draw in their time (it fell behind and went on from there),
+  // and the frames per second it ran over the last second or so.
+  long long droppedframes() const { return dropped; }
+  double framerate() const { return rate; }
 
  private:
   using wallclock = std::chrono::steady_clock;
@@ -59,10 +65,17 @@ class liverun {
   wallclock::time_point due;
   int nextline;
   long long pending = 0;  // frames run since the last command
+  long long dropped = 0;
+  double rate = 0.0;
+  wallclock::time_point counting;  // since when the frames of the rate are counted
+  long long counted = 0;
 };
 
+// Whether the record is written and where: "recording to FILE" (record; empty for none:
+// ""), or once recordout has failed, "not recording: cannot write FILE".
+std::string recordstate(const std::string& record, const std::ostream* recordout);
+
 // The title of a live front: the main scene, the frame number and the host clock, the
-// record's file (record; empty for none) or, once recordout has failed, that it cannot be
-// written, and whether Control waits for the next key.
+// record's state (recordstate), and whether Control waits for the next key.
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld);

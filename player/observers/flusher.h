@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player/run/observer.h"
+#include "player/run/stops.h"
 
 class flusher : public observer {
  public:
@@ -21,8 +22,10 @@ class flusher : public observer {
   void finish() override { flush(); }
 
  private:
+  // Standard output among them that has failed stops the run (run/stops.h).
   void flush() {
     for (std::ostream* out : streams) out->flush();
+    checkstandardoutput();
   }
   std::vector<std::ostream*> streams;
 };

@@ -8,12 +8,20 @@ namespace {
 
 constexpr auto quiet = std::chrono::seconds(1);          // a run told nothing of for this long
 constexpr auto redraw = std::chrono::milliseconds(250);  // and then this often
-constexpr const char* erasing = "\r\x1b[K";  // back to the line's start, and the line cleared
-
 }  // namespace
 
-progressline::progressline(std::ostream& terminal)
-    : terminal(terminal), started(wallclock::now()), drawn(started) {}
+progressline::progressline(std::ostream& terminal, bool escapes)
+    : terminal(terminal), escapes(escapes), started(wallclock::now()), drawn(started) {}
+
+// Back to the line's start and the line cleared: with "erase the line" where the terminal takes
+// it, else with as many blanks as it has, and back again.
+std::string progressline::erasing(size_t length) const {
+  if (length == 0) return "";
+  if (escapes) return "\r\x1b[K";
+  std::string blanks = "\r";
+  blanks.append(length, ' ');
+  return blanks += '\r';
+}
 
 std::ostream& progressline::through(std::ostream& out) {
   streams.push_back(std::make_unique<erasingstream>(*this, out.rdbuf()));
@@ -27,19 +35,19 @@ void progressline::begin(const command&, int line) {
 void progressline::frame(int n, double clock) {
   auto now = wallclock::now();
   if (now - started < quiet || now - drawn < redraw) return;
-  // In one write, so that the terminal never shows the line erased between two drawings.
-  std::string text = shown ? erasing : "";
-  text += "qem-player: line " + std::to_string(commandline) + ", frame " + std::to_string(n) +
-          " (clock " + seconds(clock) + ")";
-  terminal << text << std::flush;
+  const std::string line = "qem-player: line " + std::to_string(commandline) + ", frame " +
+                           std::to_string(n) + " (clock " + seconds(clock) + ")";
+  // In one write, so that the terminal never shows the line erased between two drawings; a
+  // shorter line than the one shown leaves none of it behind, since the old one is erased.
+  terminal << erasing(shown) + line << std::flush;
   drawn = now;
-  shown = true;
+  shown = line.size();
 }
 
 void progressline::erase() {
   if (!shown) return;
-  terminal << erasing << std::flush;
-  shown = false;
+  terminal << erasing(shown) << std::flush;
+  shown = 0;
 }
 
 progressline::erasingbuffer::int_type progressline::erasingbuffer::overflow(int_type c) {

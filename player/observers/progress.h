@@ -3,7 +3,8 @@
 // T)" is written about four times a second in place. It stands until it is rewritten, or until
 // something else is told on that terminal: what is written through one of its streams
 // (through) erases it first, and so does the end of the run. It listens after the observers
-// that write there.
+// that write there. It is erased with an escape code where the terminal takes one, else (a
+// Windows console not in its virtual-terminal mode) overwritten with blanks.
 #pragma once
 
 #include <chrono>
@@ -12,11 +13,15 @@
 #include <streambuf>
 #include <vector>
 
+#include "player/platform/streams.h"
 #include "player/run/observer.h"
 
 class progressline : public observer {
  public:
-  explicit progressline(std::ostream& terminal);
+  // escapes: whether the terminal acts on escape codes, as the one on standard error does
+  // unless told.
+  explicit progressline(std::ostream& terminal,
+                        bool escapes = terminaltakesescapes(standardstream::error));
   void take(const record&) override {}
   void begin(const command& c, int line) override;
   void frame(int n, double clock) override;
@@ -47,10 +52,13 @@ class progressline : public observer {
     erasingbuffer buffer;
     std::ostream stream{&buffer};
   };
+  // What takes the line away, for a line of length characters, in one write with text.
+  std::string erasing(size_t length) const;
   void erase();
   std::ostream& terminal;
+  const bool escapes;
   std::vector<std::unique_ptr<erasingstream>> streams;
   wallclock::time_point started, drawn;
   int commandline = 0;
-  bool shown = false;
+  size_t shown = 0;  // the length of the line shown, 0 when none is
 };

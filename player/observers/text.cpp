@@ -64,6 +64,18 @@ std::string printablelines(std::string_view text) {
   return out += printable(text);
 }
 
+// Appended part by part: g++ 12 warns falsely on a literal + a temporary string.
+std::string quotedpart(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text.substr(0, mostquoted);
+  if (text.size() <= mostquoted) return quoted += '\'';
+  quoted += "...' (the first ";
+  quoted += std::to_string(mostquoted);
+  quoted += " of ";
+  quoted += std::to_string(text.size());
+  return quoted += " bytes)";
+}
+
 std::string hexbyte(unsigned char byte) {
   char written[4];
   return std::string(hexof(byte, written));

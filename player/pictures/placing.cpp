@@ -108,6 +108,20 @@ faceinput faceof(const drawnscene& s, const frameview& view) {
   return in;
 }
 
+unsigned piececolour(const worldpiece& p) {
+  if (p.kind == piecekind::text) return argbof(p.tint[0], {p.tint[1], p.tint[2], p.tint[3]});
+  const look& l = lookof(p.effect);
+  return argbof(p.tint[0], tinted({l.colour[0], l.colour[1], l.colour[2]}, p.tint));
+}
+
+glyphbox textpieceat(const worldpiece& p) {
+  const picturebox box = unitboxonpicture(p.frame);
+  const font& f = *p.textfont;
+  const int width = linewidth(f, p.text.size());
+  return {static_cast<int>(std::lround((box.left + box.right - width) / 2)),
+          static_cast<int>(std::lround((box.top + box.bottom - f.pixels) / 2)), width, f.pixels};
+}
+
 labellayout placelabels(const frameview& view) {
   const font& f = scenelabelfont();
   const int gap = f.pixels + 2 * edge + 1;

@@ -22,6 +22,7 @@
 #include "draw/looks.h"
 #include "draw/projection.h"
 #include "draw/textlayout.h"
+#include "draw/world.h"
 #include "player/observers/framemodel.h"
 
 bool hasshape(const drawnscene& s, const frameview& view);
@@ -45,6 +46,12 @@ std::string scenelabel(const drawnscene& s);
 // What the face of a scene of the host's content shows (host/draw/faces.h).
 faceinput faceof(const drawnscene& s, const frameview& view);
 
+// The colour of a piece of the world, as ARGB: its look's colour times its tint (a text's, its
+// tint alone).
+unsigned piececolour(const worldpiece& p);
+// Where a text piece's line stands: centred in its box.
+glyphbox textpieceat(const worldpiece& p);
+
 struct placedlabel {
   int scene;         // the index of its scene in the frame's scenes (-1 for the note)
   std::string text;  // cut to what fits the picture's width
@@ -60,6 +67,8 @@ struct labellayout {
 };
 
 labellayout placelabels(const frameview& view);
+// The colour of a label's backing, as ARGB: black, mostly opaque.
+inline constexpr unsigned labelbacking = 0xb3000000u;
 
 // The background of the picture: the shared "bgcolor" where it is set, else the host's own.
 colour3 backgroundof(const frameview& view);

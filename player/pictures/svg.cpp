@@ -63,13 +63,6 @@ std::string paintof(unsigned argb, const char* what = "fill") {
          attribute((std::string(what) + "-opacity").c_str(), opacity(argb));
 }
 
-// The colour of a piece of the world: its look's colour times its tint.
-unsigned piececolour(const worldpiece& p) {
-  if (p.kind == piecekind::text) return argbof(p.tint[0], {p.tint[1], p.tint[2], p.tint[3]});
-  const look& l = lookof(p.effect);
-  return argbof(p.tint[0], tinted({l.colour[0], l.colour[1], l.colour[2]}, p.tint));
-}
-
 void writepiece(std::ostream& out, const worldpiece& p) {
   const unsigned colour = piececolour(p);
   out << "<g class=\"world\"" << attribute("data-piece", p.name);
@@ -85,11 +78,8 @@ void writepiece(std::ostream& out, const worldpiece& p) {
           << attribute("ry", number((box.bottom - box.top) / 2)) << paintof(colour) << "/>";
       break;
     case piecekind::text: {
-      const font& f = *p.textfont;
-      const glyphbox at{
-          static_cast<int>(std::lround((box.left + box.right - linewidth(f, p.text.size())) / 2)),
-          static_cast<int>(std::lround((box.top + box.bottom - f.pixels) / 2)), 0, 0};
-      out << textline("overlay", at.x, at.y, f, paintof(colour), p.text);
+      const glyphbox at = textpieceat(p);
+      out << textline("overlay", at.x, at.y, *p.textfont, paintof(colour), p.text);
       break;
     }
     case piecekind::mesh:
@@ -131,7 +121,7 @@ void writeface(std::ostream& out, const std::vector<facepart>& parts) {
       case facepartkind::picture:
         // The picture as the catalogue names it, so that the sketch is the same on every
         // platform.
-        out << "<image" << rect(part.box) << attribute("href", xmltext(part.text))
+        out << "<image" << rect(part.box) << attribute("href", hrefof(part.text))
             << " preserveAspectRatio=\"xMidYMid meet\"/>";
         break;
       case facepartkind::texture:
@@ -165,14 +155,29 @@ void writelabel(std::ostream& out, const placedlabel& l, const char* kind,
   const glyphbox& b = l.backing;
   out << "<rect class=\"backing\"" << attribute("x", std::to_string(b.x))
       << attribute("y", std::to_string(b.y)) << attribute("width", std::to_string(b.width))
-      << attribute("height", std::to_string(b.height))
-      << " fill=\"#000000\" fill-opacity=\"0.7\"/>\n";
+      << attribute("height", std::to_string(b.height)) << paintof(labelbacking) << "/>\n";
   std::string rest = paintof(l.argb);
   if (!scene.empty()) rest += attribute("data-scene", xmltext(scene));
   out << textline(kind, l.at.x, l.at.y, scenelabelfont(), rest, l.text);
 }
 
 }  // namespace
+
+std::string hrefof(std::string_view path) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') ||
+        std::string_view("-._~/").find(c) != std::string_view::npos) {
+      out += c;
+    } else {
+      ((out += '%') += hex[byte >> 4]) += hex[byte & 0xf];
+    }
+  }
+  return out;
+}
 
 std::string xmltext(std::string_view bytes) {
   std::string out;

@@ -34,6 +34,11 @@
 // The text as XML character data or attribute value.
 std::string xmltext(std::string_view bytes);
 
+// A picture's path (as the catalogue writes it, UTF-8) as the link of an image: each byte
+// but letters, digits, "-._~" and '/' written %HH, so that a name with blanks or beyond ASCII
+// leads to its file and nothing in it needs XML's escapes.
+std::string hrefof(std::string_view path);
+
 void writesvg(std::ostream& out, const frameview& view);
 // Writes the snapshot to path, beside it first and then into place (player/files/output.h), so
 // that a snapshot that stood there stays whole until the new one is; false when the file

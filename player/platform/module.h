@@ -1,4 +1,4 @@
-// Loading modules at run time, for the player and the tests: dlopen on Linux, LoadLibraryA on
+// Loading modules at run time, for the player and the tests: dlopen on Linux, LoadLibraryW on
 // Windows.
 #pragma once
 

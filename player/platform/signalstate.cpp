@@ -1,15 +1,17 @@
 #include "player/platform/signalstate.h"
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
+#include <atomic>
 #include <cstring>
 
 #include "player/platform/signals.h"
 
 namespace {
 
-volatile std::sig_atomic_t caught = 0;
+// Lock-free, so that a signal handler may set it, and atomic, since on Windows another thread
+// does.
+std::atomic<int> caught = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 char crashnote[2048];
 size_t crashnotelength = 0;
 
@@ -21,12 +23,6 @@ extern "C" void keepstopsignal(int number) {
 
 int stopsignal() {
   return caught;
-}
-
-void endbysignal(int signal) {
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-  std::_Exit(128 + signal);
 }
 
 void keepcrashnote(const std::string& note) {

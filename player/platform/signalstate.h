@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// A stop signal's handler: keeps the signal for stopsignal().
+// A stop signal's handler (on Windows called on a thread of its own): keeps the signal for
+// stopsignal().
 extern "C" void keepstopsignal(int number);
 // Keeps note for the crash message.
 void keepcrashnote(const std::string& note);

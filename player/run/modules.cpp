@@ -1,8 +1,7 @@
 #include "player/run/modules.h"
 
-#include <filesystem>
-
 #include "player/platform/module.h"
+#include "player/platform/paths.h"
 
 bool plugin::open(const std::string& path, const char* entryname, std::string& error) {
   close();
@@ -31,5 +30,5 @@ void plugin::close() {
 std::string defaultpluginfolder() {
   std::string self = programfolder();
   if (self.empty()) return "../lib";
-  return (std::filesystem::path(self).parent_path() / "lib").string();
+  return nameof(pathof(self).parent_path() / "lib");
 }

@@ -12,6 +12,9 @@ void observers::begin(const command& c, int line) {
 void observers::frame(int n, double clock) {
   for (observer* o : list) o->frame(n, clock);
 }
+void observers::cut(long long ran) {
+  for (observer* o : list) o->cut(ran);
+}
 void observers::event(const eventreport& e) {
   for (observer* o : list) o->event(e);
 }

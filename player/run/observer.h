@@ -23,6 +23,8 @@ class observer : public listener {
   // A command begins; line is its line in the script (or its number at a live front).
   virtual void begin(const command&, int) {}
   virtual void frame(int, double) {}
+  // The frame command begun last ran only ran of its frames: a stop came before the rest.
+  virtual void cut(long long) {}
   virtual void event(const eventreport&) {}
   virtual void state(const scenestate&) {}
   // The run is over: write out what is pending.
@@ -39,6 +41,7 @@ class observers : public observer {
   void stage(const std::string& what) override;
   void begin(const command& c, int line) override;
   void frame(int n, double clock) override;
+  void cut(long long ran) override;
   void event(const eventreport& e) override;
   void state(const scenestate& s) override;
   void finish() override;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "player/files/contentpaths.h"
 #include "player/platform/module.h"
-#include "player/platform/signals.h"
+#include "player/run/stops.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
 #include "qem/scenes.h"
@@ -23,6 +24,12 @@ const moduleentry moduletable[2] = {
 
 std::string modulefile(const moduleentry& m) {
   return std::string(m.name) + moduleending;
+}
+
+// The folder of the catalogue last declared, which its paths lead from.
+std::string& contentfolder() {
+  static std::string folder;
+  return folder;
 }
 
 // A command that would move the clock past the largest finite time.
@@ -71,6 +78,16 @@ std::optional<std::string> session::alias(const std::string& key) {
   return std::string(named);
 }
 
+std::string session::picturefile(const std::string& written) {
+  return contentfile(contentfolder(), written);
+}
+
+std::optional<std::string> session::sharedtext(const std::string& name) {
+  const char* text = dxscene::cm(name.c_str(), nullptr);
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
+
 IDirect3DTexture9* session::texture(const std::string& name) {
   return dxscene::tx(name.c_str(), nullptr);
 }
@@ -106,11 +123,9 @@ bool session::start(const startup& s, std::string& error) {
   setclock(0.0);
 
   watch.stage("host content: " + s.catalogname);
-  std::string wrong;
-  if (!declarecatalog(s.catalog, wrong)) {
-    error = s.catalogname + ", " + wrong;
-    return false;
-  }
+  told.clear();
+  declarecatalog(s.catalog, told);
+  contentfolder() = s.catalog.folder;
   const std::vector<std::string> files = pluginfiles(s.plugins);
   for (int i = 0; i < 2; ++i)
     if (!modules[i].open(files[i], moduletable[i].entry, error)) return false;
@@ -156,7 +171,7 @@ void session::frame() {
 
 bool session::frames(long long count) {
   if (!std::isfinite(clockbase + static_cast<double>(stepsfrombase + count) * step)) return false;
-  for (long long i = 0; i < count && !stopsignal(); ++i) frame();
+  for (long long i = 0; i < count && !stopping(); ++i) frame();
   return true;
 }
 
@@ -186,9 +201,12 @@ bool session::perform(const command& c, int line, std::string& error) {
     case verb::ctrl:
       dxscene::_ctrl(static_cast<int>(c.number));
       break;
-    case verb::frame:
+    case verb::frame: {
+      const int before = counted;
       if (!frames(c.number)) return clockfails(error);
+      if (counted - before < c.number) watch.cut(counted - before);
       break;
+    }
     case verb::restore:
       tomain([](dxscene& m) { m._restore(); });
       break;

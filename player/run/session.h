@@ -10,12 +10,13 @@
 
 #include "player/run/modules.h"
 #include "player/run/observer.h"
+#include "player/script/catalog.h"
 #include "player/script/script.h"
 #include "qem/dxscene.h"
 
 struct startup {
   std::string plugins;      // the folder of the plug-in modules
-  std::string catalog;      // the catalogue's text (empty: an empty host)
+  catalogue catalog;        // the catalogue, read with its files (no entries: an empty host)
   std::string catalogname;  // where the catalogue came from, for messages
   std::string scene = "dossier/sample";
   uint64_t seed = 1;
@@ -33,6 +34,9 @@ class session {
   // entries, makes the scene named by s.scene the main scene and loads it. On failure,
   // error says what is wrong (the host stays up until finish).
   bool start(const startup& s, std::string& error);
+  // What start had to tell without failing: the catalogue's textures whose pictures this
+  // platform could not load, and that show their names instead.
+  const std::vector<std::string>& notes() const { return told; }
   // Carries out one command (line: its place, for the report). On failure (a scene that
   // is not registered, a clock that would not be finite), error says why.
   bool perform(const command& c, int line, std::string& error);
@@ -58,6 +62,11 @@ class session {
   static bool controlheld();
   static std::string keyline();
   static std::optional<std::string> alias(const std::string& key);
+  // The file of a picture of the catalogue that the session declared, from its path as the
+  // catalogue writes it (a slide's picture, as the draw records carry it).
+  static std::string picturefile(const std::string& written);
+  // A shared text (cm), or none when it is unset.
+  static std::optional<std::string> sharedtext(const std::string& name);
   // The texture the host registered under name, or null; the capture sources' textures, each
   // with the host's name for it.
   static IDirect3DTexture9* texture(const std::string& name);
@@ -81,6 +90,7 @@ class session {
   void deliver(const std::string& kind, const std::string& value);
   observer& watch;
   snapshotwriter pictures;
+  std::vector<std::string> told;
   plugin modules[2];
   double step = 1.0 / 60.0;
   int counted = 0;

@@ -3,8 +3,11 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
-#include "player/script/byteordermark.h"
+#include "player/observers/text.h"
+#include "player/platform/devicenames.h"
+#include "player/platform/signals.h"
 
 namespace {
 
@@ -126,12 +129,6 @@ bool unescape(std::string_view raw, std::string& out, std::string& expected) {
   return true;
 }
 
-std::string quoted(std::string_view word) {
-  std::string q = "'";
-  q += word;
-  return q += "'";
-}
-
 // Reads the words after the verb into out by the row's shape.
 bool readarguments(const verbrow& row, std::string_view rest, command& out, std::string& expected) {
   const std::string usage = " (" + std::string(row.usage) + ")";
@@ -139,7 +136,9 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
     expected = what + usage;
     return false;
   };
-  auto nothingmore = [&]() { return rest.empty() || fail("nothing more, not " + quoted(rest)); };
+  auto nothingmore = [&]() {
+    return rest.empty() || fail("nothing more, not " + quotedpart(rest));
+  };
   auto nameword = [&](const char* what) {
     std::string_view word = takeword(rest);
     if (word.empty()) return fail(std::string(what) + " after '" + row.word + "'");
@@ -148,7 +147,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
   auto intvalue = [&](const char* what, long long low, long long high) {
     std::string_view word = takeword(rest);
     if (!readnumber(word, out.number) || out.number < low || out.number > high)
-      return fail(std::string(what) + (word.empty() ? "" : ", not " + quoted(word)));
+      return fail(std::string(what) + (word.empty() ? "" : ", not " + quotedpart(word)));
     return nothingmore();
   };
   auto textvalue = [&](bool required) {
@@ -179,7 +178,7 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
     case shape::onoff: {
       std::string_view word = takeword(rest);
       if (word != "on" && word != "off")
-        return fail("'on' or 'off'" + (word.empty() ? "" : ", not " + quoted(word)));
+        return fail("'on' or 'off'" + (word.empty() ? "" : ", not " + quotedpart(word)));
       out.number = word == "on";
       return nothingmore();
     }
@@ -187,13 +186,13 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
       std::string_view word = takeword(rest);
       if (!readseconds(word, out.seconds))
         return fail("a time in seconds (a number or a ratio A/B, 0 or more)" +
-                    (word.empty() ? "" : ", not " + quoted(word)));
+                    (word.empty() ? "" : ", not " + quotedpart(word)));
       return nothingmore();
     }
     case shape::selection: {
       std::string_view word = takeword(rest);
       if (word != "selection")
-        return fail("'selection'" + (word.empty() ? "" : ", not " + quoted(word)));
+        return fail("'selection'" + (word.empty() ? "" : ", not " + quotedpart(word)));
       return intvalue("a whole number", INT_MIN, INT_MAX);
     }
     case shape::name:
@@ -205,7 +204,13 @@ bool readarguments(const verbrow& row, std::string_view rest, command& out, std:
           "a picture name (letters, digits, '-', '_' and '.', not first; at most " +
           std::to_string(maxpicturename) + " of them; no folder)";
       std::string_view word = takeword(rest);
-      if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quoted(word)));
+      if (!picturename(word)) return fail(what + (word.empty() ? "" : ", not " + quotedpart(word)));
+      // Refused on every platform, so that a script runs the same everywhere.
+      if (reserveddevicename(word))
+        return fail(
+            "a picture name that Windows does not keep for a device (CON, PRN, AUX, NUL, "
+            "COM1 to COM9, LPT1 to LPT9, with any extension), not " +
+            quotedpart(word));
       out.name = std::string(word);
       return nothingmore();
     }
@@ -250,25 +255,17 @@ lineread readcommand(std::string_view line, command& out, std::string& expected)
   expected = "a command";
   for (const verbrow& row : verbs)
     expected += (&row == verbs ? " (" : ", ") + std::string(row.word);
-  expected += "), not " + quoted(word);
+  expected += "), not " + quotedpart(word);
   return lineread::error;
 }
 
 namespace {
 
-enum class linetaken { line, end, toolong, failed };
-
-// The next line of in without its end, at most maxscriptline bytes.
-linetaken takeline(std::istream& in, std::string& line) {
-  line.clear();
-  char c;
-  while (in.get(c)) {
-    if (c == '\n') return linetaken::line;
-    if (line.size() == maxscriptline) return linetaken::toolong;
-    line += c;
-  }
-  if (in.bad()) return linetaken::failed;
-  return line.empty() ? linetaken::end : linetaken::line;
+// A character as a message names it: U+00E9, U+1F600.
+std::string unicodename(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
 }
 
 }  // namespace
@@ -278,9 +275,9 @@ bool scriptreader::next(command& out, std::string& error) {
   if (problem == fault::unreadable) return false;
   problem = fault::none;
   std::string line;
-  for (;;) {
-    linetaken taken = takeline(in, line);
-    if (taken == linetaken::end) return false;
+  while (!stopsignal()) {
+    scriptlines::taken taken = lines.next(line);
+    if (taken == scriptlines::taken::end) return false;
     ++number;
     auto fail = [&](fault kind, const std::string& what) {
       problem = kind;
@@ -288,14 +285,24 @@ bool scriptreader::next(command& out, std::string& error) {
       return false;
     };
     const std::string at = source + ":" + std::to_string(number) + ": ";
-    if (taken == linetaken::failed)
-      return fail(fault::unreadable,
-                  "cannot read " + source + " at line " + std::to_string(number));
-    if (taken == linetaken::toolong)
-      return fail(fault::badline,
-                  at + "expected a line of at most " + std::to_string(maxscriptline) + " bytes");
-    if (number == 1) dropbyteordermark(line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    switch (taken) {
+      case scriptlines::taken::failed:
+        return fail(fault::unreadable,
+                    "cannot read " + source + " at line " + std::to_string(number));
+      case scriptlines::taken::toolong:
+        return fail(fault::badline,
+                    at + "expected a line of at most " + std::to_string(maxscriptline) + " bytes");
+      case scriptlines::taken::beyondlatin1:
+        return fail(fault::badline, at +
+                                        "expected characters up to U+00FF in a UTF-16 script "
+                                        "(each is read as its Latin-1 byte), not " +
+                                        unicodename(lines.beyond()));
+      case scriptlines::taken::halfcharacter:
+        return fail(fault::badline, at + "expected whole UTF-16 characters, not a last odd byte");
+      case scriptlines::taken::line:
+      case scriptlines::taken::end:
+        break;
+    }
     std::string expected;
     switch (readcommand(line, out, expected)) {
       case lineread::command:
@@ -306,6 +313,7 @@ bool scriptreader::next(command& out, std::string& error) {
         return fail(fault::badline, at + "expected " + expected);
     }
   }
+  return false;
 }
 
 const char* const scripthelp =

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "player/script/scriptlines.h"
+
 enum class verb {
   key,      // key TEXT: one ("key", c) event per character
   event,    // event KIND [VALUE]
@@ -57,31 +59,28 @@ bool readnumber(std::string_view text, number& value) {
 // A time in seconds: a decimal number or a ratio A/B, finite and not negative.
 bool readseconds(std::string_view word, double& value);
 
-// The longest script line, in bytes without its end: far more than a command needs, so that
-// a file that is not a script (/dev/zero) is refused at its first line.
-constexpr size_t maxscriptline = 65536;
-
-// Reads a script line by line, counting lines. A UTF-8 byte order mark before the first line
-// is skipped.
+// Reads a script line by line (player/script/scriptlines.h: UTF-8, or UTF-16 after its byte
+// order mark), counting lines.
 class scriptreader {
  public:
   enum class fault {
-    none,        // the end of the script
-    badline,     // a line that is not a command, or longer than maxscriptline
+    none,        // the end of the script, or a stop signal
+    badline,     // a line that is not a command, longer than maxscriptline, or not Latin-1
     unreadable,  // the stream failed (a read error)
   };
-  scriptreader(std::istream& in, std::string name) : in(in), source(std::move(name)) {}
+  scriptreader(std::istream& in, std::string name) : lines(in), source(std::move(name)) {}
   // The next command: true with out filled, or false at the end of the script, on a bad line
   // ("NAME:LINE: expected ...") or when the stream fails ("cannot read NAME at line LINE");
   // failed() then tells which. A bad line leaves the lines after it to read; a failed
-  // stream ends the script.
+  // stream ends the script. A stop signal (player/platform/signals.h) ends it as well, also
+  // among lines of comment.
   bool next(command& out, std::string& error);
   fault failed() const { return problem; }
   int linenumber() const { return number; }
   const std::string& name() const { return source; }
 
  private:
-  std::istream& in;
+  scriptlines lines;
   std::string source;
   int number = 0;
   fault problem = fault::none;

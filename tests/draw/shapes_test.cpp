@@ -227,3 +227,29 @@ TEST(morph, movesthecubeontothesphere) {
 }
 
 }  // namespace
+
+// A distorted mesh wobbles with the clock within its box, a late clock as an early one.
+TEST(distort, wobblesthemeshwithinitsboxastheclockgoes) {
+  const shape& knot = shapeof("knot");
+  const shape early = distorted(knot, 0.25), later = distorted(knot, 0.5);
+  const shape late = distorted(knot, 1e9 + 0.25);
+  ASSERT_EQ(early.vertices.size(), knot.vertices.size());
+  EXPECT_EQ(early.indices, knot.indices);
+  double most = 0, moved = 0;
+  for (size_t i = 0; i < knot.vertices.size(); ++i) {
+    const float* p = knot.vertices[i].position;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(early.vertices[i].position[k], knot.low[k]);
+      EXPECT_LE(early.vertices[i].position[k], knot.high[k]);
+      EXPECT_NEAR(late.vertices[i].position[k], early.vertices[i].position[k], 1e-5);
+    }
+    const double from = std::hypot(p[0], p[1], p[2]);
+    const double to = std::hypot(early.vertices[i].position[0], early.vertices[i].position[1],
+                                 early.vertices[i].position[2]);
+    most = std::max(most, 1 - to / from);
+    moved = std::max<double>(
+        moved, std::fabs(early.vertices[i].position[1] - later.vertices[i].position[1]));
+  }
+  EXPECT_GT(most, distortdepth * 0.9) << "drawn in by up to its depth";
+  EXPECT_GT(moved, 0.01) << "and on as the clock goes";
+}

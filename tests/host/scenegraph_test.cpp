@@ -269,6 +269,18 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
   EXPECT_FALSE(textures[1].texture);
 }
 
+// Without a device to paint for (Linux, or Windows without a display) a picture's texture is
+// the stand-in of its name, registered once.
+TEST_F(scenegraph, apicturestextureisregisteredunderitsnameonce) {
+  EXPECT_EQ(host::picturetexture("p", "nowhere.png"), nullptr);
+  IDirect3DTexture9* p = dxscene::tx("p", nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(host::texturename(p), "p");
+  EXPECT_EQ(host::picturetexture("p", "other.png"), nullptr);
+  EXPECT_EQ(dxscene::tx("p", nullptr), p);
+  EXPECT_EQ(host::picturetexture(nullptr, "other.png"), nullptr);
+}
+
 // The hall's walker: each walking key moves it one pace of "walk:speed" thousandths of a unit
 // (40 while it is unset), within the floor; every step is recorded, other keys move nothing.
 TEST_F(scenegraph, thewalkerstepsacrossthefloorandrecordseachstep) {

@@ -143,8 +143,8 @@ class fieldsets : public hostfixture {};
 
 TEST_F(fieldsets, amissingslidesetisskippedandthenextstillprepared) {
   std::string error;
-  ASSERT_TRUE(
-      declarecatalog("slides slides/panorama/persons\nslides slides/panorama/places\n", error));
+  ASSERT_TRUE(declarecatalog("slides slides/panorama/persons\nslides slides/panorama/places\n", ".",
+                             error));
   auto* scene = new panoramatest(nullptr);
   scene->_load();
   EXPECT_EQ(scene->lst("slides/panorama/things", nullptr), nullptr);

@@ -1,5 +1,5 @@
-// The sample's mode from its status line, and a mode's help from the scene's alias table.
-#include "player/console/modehelp.h"
+// The sample's mode from what it publishes, and a mode's help from the scene's alias table.
+#include "player/front/modehelp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +10,42 @@
 
 namespace {
 
-struct statusline {
-  const char* text;
-  char mode;  // 0: not a status line
-};
-
-void PrintTo(const statusline& s, std::ostream* out) {
-  *out << '"' << s.text << '"';
+// The mode that "meta:c" tells: the character, or no mode for "-" and ":".
+TEST(modeofmeta, readsthemodethatthescenepublishes) {
+  const struct {
+    std::optional<std::string> metac;
+    std::optional<char> mode;
+  } rows[] = {{"x", 'x'}, {":", 'n'},           {"-", 'n'},        {"7", '7'},
+              {"", {}},   {"xy", std::nullopt}, {std::nullopt, {}}};
+  for (const auto& row : rows)
+    EXPECT_EQ(modeofmeta(row.metac), row.mode) << row.metac.value_or("unset");
 }
 
-class statuslines : public ::testing::TestWithParam<statusline> {};
-
-TEST_P(statuslines, givethemode) {
-  const statusline& s = GetParam();
-  std::optional<char> mode = statusmode(s.text);
-  EXPECT_EQ(mode.value_or(0), s.mode);
+// The mode after the last key, from what the scene published as that key reached it: the mode
+// the key found ("meta:c") and the key ("meta:o").
+TEST(modeafter, isthemodethatakeychoseinnomode) {
+  const struct {
+    const char* what;
+    std::optional<std::string> metac, metao;
+    bool plain;
+    std::optional<char> mode;
+  } rows[] = {
+      {"a letter in no mode chooses its mode", ":", "x", true, 'x'},
+      {"a digit too", ":", "7", true, '7'},
+      {"n leaves the mode", "-", "n", true, 'n'},
+      {"so do : and ;", ":", ";", true, 'n'},
+      {"a command keeps the mode", "x", "w", true, 'x'},
+      {"space in a mode ends it (its meta:o is s)", ":", "s", false, 'n'},
+      {"an arrow in no mode chooses none (meta:o u)", ":", "u", false, 'n'},
+      {"the NUL of an empty key chooses no mode that has a name", ":", "", true, 'n'},
+      {"no meta:c, no mode", std::nullopt, "x", true, std::nullopt},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(modeafter(row.metac, row.metao, row.plain), row.mode) << row.what;
+  EXPECT_TRUE(plainkey("key", "x"));
+  EXPECT_FALSE(plainkey("key", "space"));
+  EXPECT_FALSE(plainkey("arrow", "u"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, statuslines,
-    ::testing::Values(statusline{"dossier [3] (x) ", 'x'}, statusline{"dossier [0] (n) ", 'n'},
-                      statusline{"dossier [-12] (c) ", 'c'}, statusline{" [0] (:) ", ':'},
-                      statusline{"dossier [3] (x)", 0}, statusline{"dossier [] (x) ", 0},
-                      statusline{"dossier[3] (x) ", 0}, statusline{"pelundrix [5]", 0},
-                      statusline{"", 0}));
 
 class modehelptest : public hostfixture {
  protected:

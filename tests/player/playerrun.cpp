@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "support/process.h"
 
@@ -62,15 +64,31 @@ const std::string& tempfolder() {
   return folder.path;
 }
 
-std::string tempfile(const std::string& name, const std::string& text) {
-  static int made = 0;
+std::string testfiles() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string testname = test ? test->name() : "any";
   for (char& c : testname)
     if (c == '/') c = '_';
-  std::string path = tempfolder() + testname + "_" + std::to_string(++made) + "_" + name;
+  return tempfolder() + testname + "_";
+}
+
+std::string tempfile(const std::string& name, const std::string& text) {
+  static int made = 0;
+  std::string path = testfiles() + std::to_string(++made) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+std::vector<std::string> partialfiles() {
+  std::vector<std::string> left;
+  const std::string own = testfiles();  // the test's files, and those in its folders
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tempfolder())) {
+    const std::string path = entry.path().string();
+    if (path.rfind(own, 0) == 0 &&
+        entry.path().filename().string().find(".partial-") != std::string::npos)
+      left.push_back(path);
+  }
+  return left;
 }
 
 playerrun runplayer(const std::vector<std::string>& args, const std::string& script) {
@@ -136,4 +154,85 @@ std::string slidesets(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += "slides s" + std::to_string(i) + " 1000\n";
   return text;
+}
+
+std::string utf16(std::u16string_view text, bool little) {
+  std::string bytes;
+  auto put = [&](char16_t unit) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += little ? low : high;
+    bytes += little ? high : low;
+  };
+  put(0xFEFF);
+  for (char16_t unit : text) put(unit);
+  return bytes;
+}
+
+std::vector<std::string> besides(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> found;
+  const std::string name = fs::path(path).filename().string();
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    std::string other = entry.path().filename().string();
+    if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
+  }
+  return found;
+}
+
+std::string freshfile(const std::string& name, const std::string& text) {
+  std::string path = tempfile(name, text);
+  for (const std::string& left : besides(path))
+    std::filesystem::remove(std::filesystem::path(path).parent_path() / left);
+  return path;
+}
+
+bool waitfor(const std::string& path, const std::string& part) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (readfile(path).find(part) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void expectwholerecords(const std::string& trace) {
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), '\n');
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_EQ(line.rfind("{\"op\":\"", 0), 0u) << line;
+    ASSERT_EQ(line.back(), '}') << line;
+  }
+}
+
+void expectstoppedrun(const std::string& trace, const std::string& record,
+                      const std::string& account) {
+  const std::string written = readfile(trace);
+  expectwholerecords(written);
+  auto has = [](const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  };
+  EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
+  EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
+  // The record holds the frames that ran, so that it replays to the trace the run wrote: the
+  // same frames and all in them, the long command's own command record aside.
+  size_t frames = 0;
+  for (size_t at = 0; (at = written.find("{\"op\":\"frame\"", at)) != std::string::npos; ++at)
+    ++frames;
+  const std::string told = readfile(record);
+  EXPECT_EQ(told.rfind("frame\nframe " + std::to_string(frames - 1) + "\n# replay: qem-player ", 0),
+            0u)
+      << told;
+  const std::string again = tempfile("again.jsonl", "");
+  playerrun replay = runplayer({"--trace", again, record});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  auto withoutlongcommand = [](std::string text) {
+    const size_t at = text.find("{\"op\":\"command\",\"line\":2,");
+    if (at != std::string::npos) text.erase(at, text.find('\n', at) - at);
+    return text;
+  };
+  EXPECT_EQ(withoutlongcommand(readfile(again)), withoutlongcommand(written));
+  EXPECT_TRUE(has(account, "same screen")) << "the account is told to its end";
+  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+  EXPECT_TRUE(besides(record).empty()) << besides(record).front();
 }

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <thread>
+
 #include "playerrun.h"
 #include "support/process.h"
 
@@ -31,6 +34,22 @@ startedplayer startplayer(const std::vector<std::string>& args) {
 int startedplayer::wait() {
   int status = -1;
   if (pid > 0) waitpid(pid, &status, 0);
+  pid = -1;
+  return status;
+}
+
+int startedplayer::wait(std::chrono::milliseconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  int status = -1;
+  while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      status = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   pid = -1;
   return status;
 }

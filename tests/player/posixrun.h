@@ -2,6 +2,7 @@
 // or on a pseudo-terminal of its own. Linux only, as are the tests that use it.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct startedplayer {
   std::string outpath, errpath;
   // Waits for it to end; returns its wait status (WIFSIGNALED and the like read it).
   int wait();
+  // The same, for at most patience: one still running then is killed (SIGKILL), and -1 is
+  // returned.
+  int wait(std::chrono::milliseconds patience);
 };
 startedplayer startplayer(const std::vector<std::string>& args);
 

@@ -8,12 +8,15 @@
 #include <streambuf>
 #include <vector>
 
+#include "playerrun.h"
+
 namespace {
 
 // The longest picture name, and snapshot commands with it and with one a byte longer.
 const std::string longestpicture(100, 'p');
 const std::string longestsnapshot = "snapshot " + longestpicture;
 const std::string toolongsnapshot = longestsnapshot + "p";
+const std::string longword = std::string(100000, 'w');
 
 struct goodline {
   const char* line;
@@ -74,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         goodline{"dump", verb::dump, "", "", 0, 0},
         goodline{"dump text/casus", verb::dump, "text/casus", "", 0, 0},
         goodline{"snapshot layout-4_red.2", verb::snapshot, "layout-4_red.2", "", 0, 0},
+        // Names that only look like a device's.
+        goodline{"snapshot COM0", verb::snapshot, "COM0", "", 0, 0},
+        goodline{"snapshot lpt10.svg", verb::snapshot, "lpt10.svg", "", 0, 0},
+        goodline{"snapshot console", verb::snapshot, "console", "", 0, 0},
+        goodline{"snapshot nul_1", verb::snapshot, "nul_1", "", 0, 0},
+        goodline{"snapshot a.nul", verb::snapshot, "a.nul", "", 0, 0},
         goodline{longestsnapshot.c_str(), verb::snapshot, longestpicture.c_str(), "", 0, 0}));
 
 struct badline {
@@ -117,7 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
         badline{"snapshot a/b", "no folder), not 'a/b'"}, badline{"snapshot a\\b", "not 'a"},
         badline{"snapshot .hidden", "a picture name"}, badline{"snapshot c:x", "a picture name"},
         badline{"snapshot one two", "nothing more, not 'two'"},
-        badline{toolongsnapshot.c_str(), "at most 100 of them"}));
+        badline{toolongsnapshot.c_str(), "at most 100 of them"},
+        // The names Windows keeps for its devices, in any case and with any extension.
+        badline{"snapshot NUL", "that Windows does not keep for a device"},
+        badline{"snapshot con.svg", "not 'con.svg'"},
+        badline{"snapshot Aux.tar.gz", "that Windows does not keep for a device"},
+        badline{"snapshot prn", "that Windows does not keep for a device"},
+        badline{"snapshot COM1", "that Windows does not keep for a device"},
+        badline{"snapshot com9.x", "that Windows does not keep for a device"},
+        badline{"snapshot LPT1", "that Windows does not keep for a device"},
+        badline{"snapshot lpt9", "that Windows does not keep for a device"},
+        // A word that a message quotes is cut.
+        badline{
+            longword.c_str(),
+            "not "
+            "'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...' "
+            "(the first 80 of 100000 bytes)"}));
 
 TEST(readcommand, givesblankforblanksandcomments) {
   command c;
@@ -196,6 +220,90 @@ TEST(scriptreader, takesalineuptoitslimitandrefusesalongerone) {
   EXPECT_EQ(read[1].size(), maxscriptline + 2);
   EXPECT_EQ(script.failed(), scriptreader::fault::badline);
   EXPECT_EQ(error, "long.play:3: expected a line of at most 65536 bytes");
+}
+
+// A line ends in LF or CR LF, and its limit is on what comes before: a line of the most bytes
+// with CR LF is taken, one a byte longer is refused, and so is one whose CR ends no line.
+TEST(scriptreader, takesthelongestlineendingincrlfandrefusesalongerone) {
+  const std::string longest = "key " + std::string(maxscriptline - 4, 'a');
+  for (std::string end : {"\r\n", "a\r\n", "\rb\n"}) {
+    std::istringstream text(longest + end);
+    scriptreader script(text, "crlf.play");
+    std::string error;
+    std::vector<std::string> read = readall(script, error);
+    if (end == "\r\n") {
+      ASSERT_EQ(read.size(), 1u);
+      EXPECT_EQ(read[0].size(), maxscriptline + 2);
+      EXPECT_EQ(script.failed(), scriptreader::fault::none) << error;
+    } else {
+      EXPECT_TRUE(read.empty());
+      EXPECT_EQ(error, "crlf.play:1: expected a line of at most 65536 bytes");
+    }
+  }
+}
+
+TEST(scriptreader, readsutf16ineitherbyteorderaslatin1bytes) {
+  for (bool little : {true, false}) {
+    std::istringstream text(utf16(u"# \u00FCber\r\nframe 2\nkey \u00EBffect\u00FF\n", little));
+    scriptreader script(text, "unicode.play");
+    std::string error;
+    command c;
+    ASSERT_TRUE(script.next(c, error)) << error;
+    EXPECT_EQ(c.line, "frame 2");
+    ASSERT_TRUE(script.next(c, error)) << error;
+    EXPECT_EQ(c.text,
+              "\xEB"
+              "ffect\xFF");
+    EXPECT_EQ(script.linenumber(), 3);
+    EXPECT_FALSE(script.next(c, error));
+    EXPECT_EQ(script.failed(), scriptreader::fault::none) << error;
+  }
+}
+
+struct beyondlatin1 {
+  const char* what;
+  std::u16string line;
+  const char* named;  // the character the message names
+};
+
+void PrintTo(const beyondlatin1& b, std::ostream* out) {
+  *out << b.what;
+}
+
+class refusesutf16 : public ::testing::TestWithParam<beyondlatin1> {};
+
+// The first character beyond U+00FF is named, with its line; the next line is read.
+TEST_P(refusesutf16, acharacterbeyondlatin1withitsline) {
+  std::u16string lines = u"frame\n";
+  lines += GetParam().line;
+  lines += u"\nframe 3\n";
+  std::istringstream text(utf16(lines, true));
+  scriptreader script(text, "wide.play");
+  std::string error;
+  EXPECT_EQ(readall(script, error), (std::vector<std::string>{"frame 1"}));
+  EXPECT_EQ(script.failed(), scriptreader::fault::badline);
+  EXPECT_EQ(error,
+            "wide.play:2: expected characters up to U+00FF in a UTF-16 script (each is read as "
+            "its Latin-1 byte), not " +
+                std::string(GetParam().named));
+  EXPECT_EQ(readall(script, error), (std::vector<std::string>{"frame 3 3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    characters, refusesutf16,
+    ::testing::Values(beyondlatin1{"justbeyond", u"key \u00FF\u0100", "U+0100"},
+                      beyondlatin1{"euro", u"key \u20AC\u0101", "U+20AC"},
+                      beyondlatin1{"surrogatepair", u"key \U0001F600", "U+1F600"},
+                      beyondlatin1{
+                          "lonesurrogate", {u'k', u'e', u'y', u' ', 0xD800, u'a'}, "U+D800"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(scriptreader, refusesautf16scriptthatendsinhalfacharacter) {
+  std::istringstream text(utf16(u"frame\n", false) + std::string(1, '\0'));
+  scriptreader script(text, "odd.play");
+  std::string error;
+  EXPECT_EQ(readall(script, error), (std::vector<std::string>{"frame 1"}));
+  EXPECT_EQ(error, "odd.play:2: expected whole UTF-16 characters, not a last odd byte");
 }
 
 // Gives its text, then fails as a read error does.

@@ -1,7 +1,11 @@
 // What a signal and a crash leave of a scripted run: the real qem-player, a real signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -10,6 +14,7 @@
 
 #include "playerrun.h"
 #include "posixrun.h"
+#include "support/process.h"
 
 namespace {
 
@@ -19,52 +24,11 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Waits until the file at path holds part; false after 30 s.
-bool waitfor(const std::string& path, const std::string& part) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!has(readfile(path), part)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
-// The files beside path whose name starts with path's name (its partial files among them).
-std::vector<std::string> besides(const std::string& path);
-
-// A fresh file of that name with text, without the files beside it that a former run left.
-std::string freshfile(const std::string& name, const std::string& text) {
-  std::string path = tempfile(name, text);
-  for (const std::string& left : besides(path)) fs::remove(fs::path(path).parent_path() / left);
-  return path;
-}
-
-std::vector<std::string> besides(const std::string& path) {
-  std::vector<std::string> found;
-  const std::string name = fs::path(path).filename().string();
-  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
-    std::string other = entry.path().filename().string();
-    if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
-  }
-  return found;
-}
-
-// Every line of a trace is one whole record, and the last ends with its newline.
-void expectwholerecords(const std::string& trace) {
-  ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(trace.back(), '\n');
-  std::istringstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    ASSERT_EQ(line.rfind("{\"op\":\"", 0), 0u) << line;
-    ASSERT_EQ(line.back(), '}') << line;
-  }
-}
-
 class stoppedby : public ::testing::TestWithParam<int> {};
 
 TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {
   const std::string trace = freshfile("trace.jsonl", "old\n"), record = tempfile("r.play", "old\n");
-  const std::string script = tempfile("long.play", "frame\nframe 100000000\n");
+  const std::string script = tempfile("long.play", longrun);
   startedplayer player = startplayer({"--trace", trace, "--record", record, script});
   ASSERT_GT(player.pid, 0);
   // The account tells the long command as it begins; then let some frames run.
@@ -74,15 +38,7 @@ TEST_P(stoppedby, endsthescriptedrunwitheveryrecordwrittenandthesignalsstatus) {
   int status = player.wait();
   ASSERT_TRUE(WIFSIGNALED(status)) << status << readfile(player.errpath);
   EXPECT_EQ(WTERMSIG(status), GetParam());
-
-  const std::string written = readfile(trace);
-  expectwholerecords(written);
-  EXPECT_TRUE(has(written, "{\"op\":\"command\",\"line\":2,\"text\":\"frame 100000000\"}\n"));
-  EXPECT_TRUE(has(written, "{\"op\":\"frame\",\"n\":3,")) << "frames of the long command ran";
-  EXPECT_EQ(readfile(record).rfind("frame\nframe 100000000\n# replay: qem-player ", 0), 0u)
-      << readfile(record);
-  EXPECT_TRUE(has(readfile(player.outpath), "same screen")) << "the account is told to its end";
-  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+  expectstoppedrun(trace, record, readfile(player.outpath));
 }
 
 INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
@@ -91,6 +47,86 @@ INSTANTIATE_TEST_SUITE_P(signals, stoppedby, ::testing::Values(SIGINT, SIGTERM, 
                                               : info.param == SIGTERM ? "sigterm"
                                                                       : "sighup");
                          });
+
+// A script that is a pipe nobody writes to: the player waits in opening it, and a stop signal
+// there ends it by that signal, the trace that stood untouched.
+TEST(stoppedwhileopening, afifoendsbythesignal) {
+  const std::string fifo = tempfile("script.fifo", "");
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string trace = freshfile("trace.jsonl", "old\n");
+  startedplayer player = startplayer({"--trace", trace, fifo});
+  ASSERT_GT(player.pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // into the open
+  kill(player.pid, SIGTERM);
+  const int status = player.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status << readfile(player.errpath);
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_FALSE(has(readfile(player.errpath), "Interrupted system call"));
+  EXPECT_EQ(readfile(trace), "old\n");
+}
+
+// A script on a pipe that brings only comments, in a stream (busy) or one and then nothing
+// (idle): a stop signal ends the run at once, not at the next command.
+class stoppedamongcomments : public ::testing::TestWithParam<bool> {};
+
+TEST_P(stoppedamongcomments, endsatonce) {
+  const bool busy = GetParam();
+  const std::string fifo = tempfile("comments.fifo", "");
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string trace = freshfile("trace.jsonl", "old\n");
+  startedplayer player = startplayer({"--trace", trace, fifo});
+  ASSERT_GT(player.pid, 0);
+  const int writer = open(fifo.c_str(), O_WRONLY);  // once the player reads it
+  ASSERT_NE(writer, -1);
+  auto previous = std::signal(SIGPIPE, SIG_IGN);  // the player goes while this writes
+  std::atomic<bool> stop = false;
+  std::thread comments([&] {
+    const std::string line = "# a comment, and nothing else\n";
+    do {
+      if (write(writer, line.data(), line.size()) < 0) return;
+    } while (busy && !stop);
+  });
+  ASSERT_TRUE(waitfor(player.outpath, "== main scene")) << readfile(player.errpath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(player.pid, SIGTERM);
+  int status = player.wait(std::chrono::seconds(10));
+  stop = true;
+  comments.join();
+  close(writer);
+  std::signal(SIGPIPE, previous);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "still running 10 s after SIGTERM: " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  expectwholerecords(readfile(trace));
+  EXPECT_TRUE(besides(trace).empty()) << besides(trace).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(pipes, stoppedamongcomments, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(info.param ? "busy" : "idle");
+                         });
+
+// A pipe whose reader has gone (| head -1) is a write that fails, not a signal that ends the
+// player: the run stops at once, its files whole, says that standard output cannot be written,
+// and leaves no partial file.
+TEST(brokenpipe, failsthewriteinsteadofendingtheplayer) {
+  const std::string record = freshfile("r.play", "old\n"), status = tempfile("status", "");
+  const std::string script = tempfile("long.play", "frame 3000\n"), err = tempfile("err", "");
+  runshell("{ " + shellword(QEM_PLAYER) + " --trace - --record " + shellword(record) + " " +
+           shellword(script) + " 2>" + shellword(err) + "; echo $? >" + shellword(status) +
+           "; } | head -c 100 >/dev/null");
+  EXPECT_EQ(readfile(status), "1\n") << readfile(err);
+  EXPECT_TRUE(has(readfile(err), "qem-player: cannot write standard output: Broken pipe"))
+      << readfile(err);
+  // It stopped at once (here before the script's long command ran to its end, if it began),
+  // and its record is whole, holding no more frames than it ran.
+  const std::string told = readfile(record);
+  EXPECT_EQ(told.find("frame 3000"), std::string::npos) << told;
+  EXPECT_NE(told.find("# replay: qem-player "), std::string::npos) << told;
+  EXPECT_EQ(told.back(), '\n');
+  EXPECT_TRUE(besides(record).empty()) << besides(record).front();
+}
 
 TEST(crash, inapluginsentrykeepswhatwaswrittenbesidethefilesandtellswhere) {
   // A folder whose qem-dossier.so aborts in its entry, beside the real panorama module.

@@ -76,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
                       escape{"\xc3\xa9", "&#xc3;&#xa9;"},
                       escape{"\x01\t\x1f\x7f", "&#x2401;&#x2409;&#x241f;&#x2421;"}));
 
+struct picturelink {
+  const char* path;
+  const char* href;
+};
+
+void PrintTo(const picturelink& l, std::ostream* out) {
+  *out << l.href;
+}
+
+class links : public ::testing::TestWithParam<picturelink> {};
+
+TEST_P(links, leadtothepicturesfile) {
+  EXPECT_EQ(hrefof(GetParam().path), GetParam().href);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, links,
+    ::testing::Values(picturelink{"content/slides/casus/01.png", "content/slides/casus/01.png"},
+                      picturelink{"AZaz09-._~/x", "AZaz09-._~/x"},
+                      picturelink{"my slides/caf\xc3\xa9.png", "my%20slides/caf%C3%A9.png"},
+                      picturelink{"a&b<c>\"d'#?%.png", "a%26b%3Cc%3E%22d%27%23%3F%25.png"},
+                      picturelink{"a\\b\x01\x7f", "a%5Cb%01%7F"}));
+
 // A frame with one mesh at each of the given scales, one inside the other.
 frameview nestedmeshes(std::initializer_list<float> scales, const char* label) {
   framemodel p;
@@ -241,3 +264,20 @@ TEST(snapshot, placesthetextlinesofafieldtestframeattheircoordinates) {
 }
 
 }  // namespace
+
+// The sample content as the sketch shows it: a slide set's current slide as its picture, linked
+// by the path the catalogue writes, and a lecture with the lines of its text.
+TEST(snapshot, linksaslidespicturebythecataloguespathandwritesalecturestext) {
+  const std::string slides = tempfile("slides.svg", ""), lecture = tempfile("lecture.svg", "");
+  playerrun shown = runplayer({"--snapshot", slides}, "frame 60\nkey ns1\nframe 2\n");
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  const std::vector<std::string> images = elements(readfile(slides), "image");
+  ASSERT_EQ(images.size(), 1u) << readfile(slides);
+  EXPECT_EQ(attribute(images[0], "href"), "content/slides/convergence/01.png");
+  EXPECT_EQ(attribute(images[0], "preserveAspectRatio"), "xMidYMid meet");
+  shown = runplayer({"--snapshot", lecture}, "frame 60\nkey nld\nframe 2\n");
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  const std::string text = readfile(lecture);
+  for (const char* line : {">- one concern a file<", ">- a table, not copies<"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+}

@@ -20,7 +20,7 @@ void hostfixture::TearDown() {
 
 void hostfixture::fullcontent() {
   std::string error;
-  ASSERT_TRUE(declarecatalog(defaultcatalog, error)) << error;
+  ASSERT_TRUE(declarecatalog(defaultcatalog, defaultcatalogfolder(), error)) << error;
 }
 
 void hostfixture::expectcaptionedframe(const char* texture) {

@@ -1,5 +1,6 @@
 // Starting a program and waiting for it, the same way on both platforms (posix_spawn on
-// Linux, CreateProcessA on Windows): no shell between, so arguments reach it as they are.
+// Linux, CreateProcessW on Windows): no shell between, so arguments reach it as they are (on
+// Windows UTF-8 made wide, so that a name beyond the code page does too).
 #pragma once
 
 #include <string>
@@ -19,3 +20,12 @@ bool hasposixshell();
 // Runs line with sh -c; returns its exit status, -1 when it did not end by exiting or there is
 // no POSIX shell.
 int runshell(const std::string& line);
+
+// Whether a program this test started runs still: on Linux a process whose command line holds
+// mark (a test's own file names, which nothing else is given), on Windows a child of this
+// process.
+bool leftrunning(const std::string& mark);
+
+// What a shell command line starts with to run its program as a user other than root, whom
+// permissions do not stop: empty when this process is not root, and where there is no shell.
+std::string unprivileged();

@@ -1,16 +1,13 @@
 // The frame drawn through Direct3D 9, looked at in its pixels: the player under wine and Xvfb
-// plays one script that writes its frames as PNG (snapshot), and a second that writes the
-// SVG sketch of one of them, whose rectangles say where the drawn frame must show things.
+// plays a script of the sample dossier and one of the field test, each writing its frames as
+// PNG (snapshot), and a third that writes the SVG sketch of one of them, whose rectangles say
+// where the drawn frame must show things.
 #include <gtest/gtest.h>
-#include <process.h>
 
-#include <filesystem>
-#include <map>
 #include <regex>
 
 #include "draw/textlayout.h"
-#include "player/playerrun.h"
-#include "windows/pixels.h"
+#include "windows/drawnrun.h"
 
 namespace {
 
@@ -22,9 +19,10 @@ const char* const frames =
     "key nxc\n"
     "frame\n"
     "snapshot circle\n"  // the circle: a sphere under project-color
-    "key nra\n"
+    "key c\n"
     "frame\n"
-    "snapshot reset\n"  // every child hidden again
+    "snapshot hidden\n"  // and hidden again
+    "key nra\n"
     "key nx5\n"
     "frame 10\n"
     "key ndr\n"
@@ -32,74 +30,65 @@ const char* const frames =
     "snapshot red\n"  // the layout's panels under color-red
     "key c\n"
     "frame 10\n"
-    "snapshot normals\n"  // ... and under color-color, which paints their normals
-    "scene panorama/0\n"
+    "snapshot normals\n";  // ... and under color-color, which paints their normals
+
+// The field test as the main scene from the start, the hall bare: its lines scroll, then its
+// stage 5 ramps the background's colour and brings in its particle layers.
+const char* const fieldframes =
     "opt speed:1 4\n"
     "opt speed:2 2\n"
     "load\n"
     "frame 150\n"
     "snapshot scrolled\n"
     "frame 10\n"
-    "snapshot scrolledmore\n";
+    "snapshot scrolledmore\n"
+    "set selection 5\n"
+    "iopt update 1\n"
+    "frame\n"
+    "advance 30\n"
+    "frame\n"
+    "snapshot rampearly\n"
+    "advance 70\n"
+    "frame\n"
+    "snapshot ramplate\n";
 
-// The number of a field in a trace line (0 when absent).
-long long numberfield(const std::string& line, const std::string& name) {
-  std::smatch found;
-  if (!std::regex_search(line, found, std::regex("\"" + name + "\":(-?[0-9]+)"))) return 0;
-  return std::stoll(found[1].str());
+// The median of red, green and blue added up over the pixels of a region.
+int medianbrightness(const image& picture, const region& r) {
+  std::vector<int> values;
+  count(picture, r, [&](std::uint32_t p, int, int) {
+    values.push_back(static_cast<int>(((p >> 16) & 0xffu) + ((p >> 8) & 0xffu) + (p & 0xffu)));
+    return false;
+  });
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
-class drawnframe : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    // A folder of this test program's own: ctest runs each test in a program of its own.
-    folder = std::filesystem::path(tempfile("drawnframes" + std::to_string(_getpid()), ""));
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    run = new playerrun(runplayer({"--png", folder.string(), "--trace", "-"}, frames));
-    // The circle's frame again, as the sketch the drawn frame must agree with.
-    const std::string upto = std::string(frames).substr(0, std::string(frames).find("key nra"));
-    sketch = new playerrun(runplayer(
-        {"--png", (folder / "again").string(), "--snapshot", (folder / "circle.svg").string()},
-        upto));
-  }
-  static void TearDownTestSuite() {
-    delete run;
-    delete sketch;
-  }
-  void SetUp() override {
-    ASSERT_EQ(run->status, 0) << run->err;
-    ASSERT_EQ(sketch->status, 0) << sketch->err;
-    ASSERT_EQ(run->err.find("no Direct3D device"), std::string::npos)
-        << run->err << " (a display is needed: make test-windows runs Xvfb)";
-  }
-  static image frame(const std::string& name) {
-    image picture;
-    EXPECT_TRUE(readpng((folder / (name + ".png")).string(), picture)) << name;
-    EXPECT_EQ(picture.width, 1024);
-    EXPECT_EQ(picture.height, 768);
-    return picture;
-  }
-  // The message records drawn on the text scene on, in order.
-  static std::vector<std::string> lines(const std::string& on) {
-    std::vector<std::string> found;
-    for (const std::string& line : run->records("message"))
-      if (textfield(line, "on") == on) found.push_back(line);
-    return found;
-  }
-  static inline std::filesystem::path folder;
-  static inline playerrun* run = nullptr;
-  static inline playerrun* sketch = nullptr;
-};
+// The runs the tests look at, each played when a test first asks for it.
+drawnrun sample("drawnframes", {}, frames);
+drawnrun field("fieldtest", {"--scene", "panorama/0"}, fieldframes, true);
+// The circle's frame again, as the sketch the drawn frame must agree with.
+drawnrun circle("circle", {}, std::string(frames).substr(0, std::string(frames).find("key c\n")),
+                true);
 
-TEST_F(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
-  const std::string line = lines("dossier/sample").back();  // the status line of frame 60
+// The message records of a run drawn on the text scene on, in order.
+std::vector<std::string> lines(const playerrun& of, const std::string& on) {
+  std::vector<std::string> found;
+  for (const std::string& line : of.records("message"))
+    if (textfield(line, "on") == on) found.push_back(line);
+  return found;
+}
+
+TEST(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
+  ASSERT_TRUE(sample.ready());
+  const std::string line =
+      lastbefore(sample.played(), "snapshot started", "message", "on", "dossier/sample");
   const font& f = fontof("dossier/sample");
   const int x = static_cast<int>(numberfield(line, "x")),
             y = static_cast<int>(numberfield(line, "y"));
   const auto colour = static_cast<std::uint32_t>(numberfield(line, "argb")) & 0xffffffu;
   const region at{x, y, x + linewidth(f, textfield(line, "text").size()), y + f.pixels};
-  image started = frame("started");
+  image started = sample.frame("started");
   auto coloured = [&](std::uint32_t p, int, int) { return similar(p, colour, 24); };
   const int inside = count(started, at, coloured);
   const int all = count(started, {0, 0, 1024, 768}, coloured);
@@ -107,43 +96,40 @@ TEST_F(drawnframe, showsthestatuslinesglyphsinitscolourwhereitstands) {
   EXPECT_LT(all - inside, inside / 20) << "its colour elsewhere";
 }
 
-TEST_F(drawnframe, showsachildwhereitssketchstandsituntilthereset) {
+TEST(drawnframe, showsachildwhereitssketchstandsuntilitishiddenagain) {
+  ASSERT_TRUE(sample.ready());
+  ASSERT_TRUE(circle.ready());
   // The sphere's rectangle in the sketch of the same frame.
-  const std::string svg = readfile((folder / "circle.svg").string());
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(
-      svg, found,
-      std::regex("data-scene=\"mesh:sphere\">\n<rect x=\"([0-9.]+)\" y=\"([0-9.]+)\" "
-                 "width=\"([0-9.]+)\" height=\"([0-9.]+)\"")))
-      << svg;
-  const double left = std::stod(found[1]), top = std::stod(found[2]);
-  const double right = left + std::stod(found[3]), bottom = top + std::stod(found[4]);
-  image circle = frame("circle"), reset = frame("reset");
-  // Where the two frames differ, below the sphere's label, near its rectangle: the sphere.
-  const region around{static_cast<int>(left) - 40, static_cast<int>(top) + 16,
-                      static_cast<int>(right) + 40, static_cast<int>(bottom) + 40};
+  const std::optional<region> box = sketchbox(circle.sketch(), "mesh:sphere");
+  ASSERT_TRUE(box);
+  image started = sample.frame("started"), shown = sample.frame("circle"),
+        hidden = sample.frame("hidden");
+  // Where the frames with and without it differ, below the sphere's label, near its
+  // rectangle: the sphere.
+  const region around{box->left - 40, box->top + 16, box->right + 40, box->bottom + 40};
   region drawn{1024, 768, 0, 0};
-  count(circle, around, [&](std::uint32_t p, int x, int y) {
-    if (similar(p, reset.at(x, y), 12)) return false;
+  count(shown, around, [&](std::uint32_t p, int x, int y) {
+    if (similar(p, hidden.at(x, y), 12)) return false;
     drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
              std::max(drawn.bottom, y + 1)};
     return true;
   });
-  EXPECT_NEAR(drawn.left, left, 3);
-  EXPECT_NEAR(drawn.right, right, 3);
-  EXPECT_NEAR(drawn.bottom, bottom, 3);
-  // After the reset only the background stands there, as before the key.
-  const region inner{static_cast<int>(left) + 8, static_cast<int>(top) + 16,
-                     static_cast<int>(right) - 8, static_cast<int>(bottom) - 8};
-  auto plain = [](std::uint32_t p, int, int) { return similar(p, background, 4); };
-  const int area = (inner.right - inner.left) * (inner.bottom - inner.top);
-  EXPECT_EQ(count(reset, inner, plain), area);
-  EXPECT_EQ(count(frame("started"), inner, plain), area);
-  EXPECT_LT(count(circle, inner, plain), area / 20);
+  EXPECT_NEAR(drawn.left, box->left, 3);
+  EXPECT_NEAR(drawn.right, box->right, 3);
+  EXPECT_NEAR(drawn.bottom, box->bottom, 3);
+  // Hidden again, what stood there before the key stands there again.
+  const region inner{box->left + 8, box->top + 16, box->right - 8, box->bottom - 8};
+  auto before = [&](const image& picture) {
+    return count(picture, inner,
+                 [&](std::uint32_t p, int x, int y) { return similar(p, started.at(x, y), 4); });
+  };
+  EXPECT_EQ(before(hidden), inner.area());
+  EXPECT_LT(before(shown), inner.area() / 20);
 }
 
-TEST_F(drawnframe, givestwoeffectstheircoloursofthelookstable) {
-  image red = frame("red"), normals = frame("normals");
+TEST(drawnframe, givestwoeffectstheircoloursofthelookstable) {
+  ASSERT_TRUE(sample.ready());
+  image red = sample.frame("red"), normals = sample.frame("normals");
   // Mean red, green and blue where the two frames differ (the layout's panels).
   double sums[2][3] = {};
   int differing = count(red, {0, 0, 1024, 768}, [&](std::uint32_t p, int x, int y) {
@@ -164,17 +150,18 @@ TEST_F(drawnframe, givestwoeffectstheircoloursofthelookstable) {
   EXPECT_GT(sums[1][0], 2 * sums[1][2]);
 }
 
-TEST_F(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
+TEST(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
   // The last two frames' plain lines, and how far the line moved between them.
-  std::vector<std::string> plain = lines("plain");
+  ASSERT_TRUE(field.ready());
+  std::vector<std::string> plain = lines(field.played(), "plain");
   ASSERT_GE(plain.size(), 11u);
   const std::string& before = plain[plain.size() - 11];
   const std::string& after = plain.back();
   const int y = static_cast<int>(numberfield(after, "y"));
   const int moved = static_cast<int>(numberfield(before, "x") - numberfield(after, "x"));
   ASSERT_GT(moved, 0);
-  image first = frame("scrolled"), second = frame("scrolledmore");
-  // Its row of glyphs, right of the panel labels in the middle, where the line stands.
+  image first = field.frame("scrolled"), second = field.frame("scrolledmore");
+  // Its row of glyphs, right of the middle, where the line stands on the bare hall.
   const int from = std::max(640, static_cast<int>(numberfield(before, "x")));
   const region row{from, y, 1024 - moved, y + fontof("plain").pixels};
   auto unlike = [&](int shift) {
@@ -187,6 +174,53 @@ TEST_F(drawnframe, movesthescrollinglinebetweentwoframesasitsxmoves) {
   ASSERT_GT(glyphs, 200);
   EXPECT_LT(unlike(moved), glyphs / 50) << "moved " << moved;
   EXPECT_GT(unlike(0), glyphs / 4);
+}
+
+TEST(drawnframe, givesthebackgroundthecolourthatthefieldtestsrampwrites) {
+  ASSERT_TRUE(field.ready());
+  std::vector<std::uint32_t> seen;
+  for (const std::string at : {"rampearly", "ramplate"}) {
+    const std::string set = lastbefore(field.played(), "snapshot " + at, "cm", "name", "bgcolor");
+    const std::string value = textfield(set, "value");
+    std::smatch rgb;
+    ASSERT_TRUE(std::regex_match(value, rgb, std::regex("\\((\\d+),(\\d+),(\\d+)\\)"))) << set;
+    const auto colour = static_cast<std::uint32_t>(std::stoi(rgb[1]) << 16 |
+                                                   std::stoi(rgb[2]) << 8 | std::stoi(rgb[3]));
+    // The bare hall shows the background over most of the picture, in that colour exactly.
+    const int shown = count(field.frame(at), {0, 0, 1024, 768},
+                            [&](std::uint32_t p, int, int) { return similar(p, colour, 1); });
+    EXPECT_GT(shown, 1024 * 768 / 3) << at << ": " << value;
+    seen.push_back(colour);
+  }
+  EXPECT_NE(seen[0], seen[1]) << "two points of the ramp";
+}
+
+TEST(drawnframe, showsnoslideofthesetsthefieldtesthidesbutthoseofitsmediasets) {
+  ASSERT_TRUE(field.ready());
+  const std::string svg = field.sketch();
+  const struct {
+    const char* set;
+    bool shown;
+  } sets[] = {{"slides/panorama/persons", false}, {"slides/panorama/things", false},
+              {"slides/panorama/places", false},  {"slides/panorama/media", true},
+              {"slides/camera/persons", true},    {"slides/camera/media", true},
+              {"alt/camera/persons", true}};
+  const image picture = field.frame("ramplate");
+  for (const auto& [set, shown] : sets) {
+    const std::optional<region> box = sketchbox(svg, set);
+    ASSERT_TRUE(box) << set;
+    // The middle of the set's card, where its slide stands, against a strip along the top of
+    // the card inside its outline, where the card alone is filled.
+    const int w = box->right - box->left, h = box->bottom - box->top;
+    const region middle{box->left + w / 4, box->top + h / 3, box->right - w / 4,
+                        box->top + 2 * h / 3};
+    const region edge{box->left + 8, box->top + 3, box->right - 8, box->top + 7};
+    const int lift = medianbrightness(picture, middle) - medianbrightness(picture, edge);
+    if (shown)
+      EXPECT_GT(lift, 24) << set;
+    else
+      EXPECT_LT(std::abs(lift), 12) << set;
+  }
 }
 
 }  // namespace

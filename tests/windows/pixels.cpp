@@ -3,7 +3,9 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <regex>
 
 namespace {
 
@@ -54,4 +56,21 @@ bool similar(std::uint32_t a, std::uint32_t b, int tolerance) {
   for (int shift : {0, 8, 16})
     if (std::abs(part(a, shift) - part(b, shift)) > tolerance) return false;
   return true;
+}
+
+region regionof(const picturebox& b, int margin) {
+  return {static_cast<int>(std::floor(b.left)) - margin,
+          static_cast<int>(std::floor(b.top)) - margin,
+          static_cast<int>(std::ceil(b.right)) + margin,
+          static_cast<int>(std::ceil(b.bottom)) + margin};
+}
+
+std::optional<region> sketchbox(const std::string& svg, const std::string& scene) {
+  std::smatch found;
+  const std::regex rect("data-scene=\"" + std::regex_replace(scene, std::regex("[/.#]"), "\\$&") +
+                        "\">\n<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([0-9.]+)\" "
+                        "height=\"([0-9.]+)\"");
+  if (!std::regex_search(svg, found, rect)) return std::nullopt;
+  const double left = std::stod(found[1]), top = std::stod(found[2]);
+  return regionof({left, top, left + std::stod(found[3]), top + std::stod(found[4])});
 }

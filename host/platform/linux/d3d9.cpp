@@ -37,6 +37,12 @@ IDirect3DTexture9* maketexture(const char*) {
   return new IDirect3DTexture9();
 }
 
+// Textures have no pixels here: a picture's texture is the stand-in that texture(name) makes.
+IDirect3DTexture9* makepicturetexture(const char*, const char*& why) {
+  why = nullptr;
+  return nullptr;
+}
+
 // Nothing draws here: the recording device is not a real one.
 IDirect3DDevice9* realdevice() {
   return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/windows/gdipaint.h"
 #include "platform/windows/offlinetexture.h"
+#include "platform/windows/picturefile.h"
 #include "platform/windows/recordingdevice.h"
 
 namespace {
@@ -85,6 +86,15 @@ IDirect3DTexture9* maketexture(const char* name) {
     }
   }
   return new offlinetexture;
+}
+
+// A texture of the picture, when there is a device to paint it for.
+IDirect3DTexture9* makepicturetexture(const char* picture, const char*& why) {
+  why = nullptr;
+  IDirect3DDevice9* device = thedevice().real();
+  if (!device) return nullptr;
+  picturesize size;
+  return loadpicture(device, picture, size, why);
 }
 
 IDirect3DDevice9* realdevice() {

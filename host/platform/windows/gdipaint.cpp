@@ -54,6 +54,12 @@ COLORREF namecolour(const char* name) {
 bool gdipaint(IDirect3DTexture9* texture, int width, int height, bool alphaofwhite,
               const std::function<void(HDC)>& paint) {
   if (!texture || width <= 0 || height <= 0) return false;
+  // Only a texture of that size: a capture source may show a texture painted from a picture,
+  // of the picture's size.
+  D3DSURFACE_DESC level;
+  if (FAILED(texture->GetLevelDesc(0, &level)) || level.Width != static_cast<UINT>(width) ||
+      level.Height != static_cast<UINT>(height))
+    return false;
   dibcanvas canvas(width, height);
   if (!canvas.ready()) return false;
   paint(canvas.context());

@@ -14,7 +14,7 @@ constexpr int hosttexturesize = 128;
 // context holding a 32-bit bitmap, black at first) and copies it into level 0 of texture, an
 // A8R8G8B8 texture of that size. With alphaofwhite each pixel becomes white, as opaque as it
 // was bright (glyphs, to be tinted when drawn); else it is copied as painted, opaque. False
-// when GDI or the texture fails.
+// when GDI or the texture fails, or the texture is not of that size.
 QEM_API bool gdipaint(IDirect3DTexture9* texture, int width, int height, bool alphaofwhite,
                       const std::function<void(HDC)>& paint);
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/windows/gdipaint.h"
-#include "player/run/session.h"
 
 namespace {
 
@@ -46,11 +45,15 @@ void paintpattern(HDC dc, const char* name, double clock) {
 
 }  // namespace
 
-void paintcaptures(const frameview& view) {
-  for (const session::capturesource& source : session::captures()) {
+void paintcaptures(const frameview& view, const std::vector<worldpiece>& pieces,
+                   const std::vector<session::capturesource>& sources) {
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const session::capturesource& source = sources[i];
     const bool shown =
         std::any_of(view.scenes.begin(), view.scenes.end(),
-                    [&](const drawnscene& s) { return s.stands.texture == source.name; });
+                    [&](const drawnscene& s) { return s.stands.texture == source.name; }) ||
+        std::any_of(pieces.begin(), pieces.end(),
+                    [&](const worldpiece& p) { return p.capture == static_cast<int>(i); });
     if (shown)
       gdipaint(source.texture, side, side, false,
                [&](HDC dc) { paintpattern(dc, source.name.c_str(), view.clock); });

@@ -3,8 +3,14 @@
 // source's name.
 #pragma once
 
-#include "player/observers/framemodel.h"
+#include <vector>
 
-// Repaints the texture of every capture source that a scene of the frame is drawn with, for
-// the frame's clock (the others wait until a frame shows them).
-void paintcaptures(const frameview& view);
+#include "draw/world.h"
+#include "player/observers/framemodel.h"
+#include "player/run/session.h"
+
+// Repaints the texture of every capture source (sources) that the frame shows, on a scene drawn
+// with it or on a screen of the world's pieces, for the frame's clock (the others wait until a
+// frame shows them).
+void paintcaptures(const frameview& view, const std::vector<worldpiece>& pieces,
+                   const std::vector<session::capturesource>& sources);

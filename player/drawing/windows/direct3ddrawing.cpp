@@ -3,6 +3,7 @@
 #include "draw/projection.h"
 #include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/png.h"
+#include "player/drawing/windows/rectangles.h"
 #include "player/drawing/windows/states.h"
 #include "player/pictures/placing.h"
 #include "player/run/session.h"
@@ -10,11 +11,17 @@
 namespace {
 
 constexpr D3DCOLOR captioncolour = D3DCOLOR_XRGB(0xff, 0xff, 0xff);
+constexpr float faintfill = 0.3f;  // a layout panel without a texture, filled faintly
 
 }  // namespace
 
 direct3ddrawing::direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset)
-    : device(device), reset(std::move(reset)), panels(device), text(device) {}
+    : device(device),
+      reset(std::move(reset)),
+      panels(device),
+      text(device),
+      faces(device, text),
+      presenter(device) {}
 
 direct3ddrawing::~direct3ddrawing() {
   if (copy) copy->Release();
@@ -22,23 +29,31 @@ direct3ddrawing::~direct3ddrawing() {
 
 bool direct3ddrawing::ready() {
   const HRESULT state = device->TestCooperativeLevel();
-  if (state == D3DERR_DEVICENOTRESET) return reset && reset();
-  return SUCCEEDED(state);
+  if (state != D3DERR_DEVICENOTRESET) return SUCCEEDED(state);
+  presenter.release();  // a reset needs the default pool empty
+  return reset && reset();
 }
 
 bool direct3ddrawing::draw(const frameview& view) {
   drawn = false;
   if (!ready()) return false;
-  paintcaptures(view);
+  const std::vector<session::capturesource> sources = session::captures();
+  const std::vector<worldpiece> back = backpieces(view.world);
+  const std::vector<worldpiece> front = frontpieces(view.world, view.clock);
+  paintcaptures(view, back, sources);
   IDirect3DBaseTexture9* bound = nullptr;
   if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
-  const colour3 back = backgroundof(view);
+  const colour3 background = backgroundof(view);
   bool done = SUCCEEDED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER,
-                                      argbof(1.0f, back), 1.0f, 0)) &&
+                                      argbof(1.0f, background), 1.0f, 0)) &&
               SUCCEEDED(device->BeginScene());
   if (done) {
     framestates(device);
+    pieces(back, sources);
+    newlayer(device);
     scenes(view);
+    newlayer(device);
+    pieces(front, sources);
     screenstates(device);
     texts(view);
     done = SUCCEEDED(device->EndScene());
@@ -49,15 +64,50 @@ bool direct3ddrawing::draw(const frameview& view) {
   return done;
 }
 
+void direct3ddrawing::pieces(const std::vector<worldpiece>& all,
+                             const std::vector<session::capturesource>& sources) {
+  for (const worldpiece& p : all) {
+    const dressing d = dressingof(p, sources);
+    switch (p.kind) {
+      case piecekind::panel:
+        panels.panel(device, d, 1.0f, false);
+        break;
+      case piecekind::disc:
+        panels.disc(device, d, p.glows);
+        break;
+      case piecekind::mesh:
+        meshes.draw(device, d, p.mesh);
+        break;
+      case piecekind::text: {
+        screenstates(device);
+        const glyphbox at = textpieceat(p);
+        text.line(*p.textfont, at.x, at.y, piececolour(p), p.text);
+        break;
+      }
+    }
+  }
+}
+
 void direct3ddrawing::scenes(const frameview& view) {
   for (const drawnscene& s : view.scenes) {
     if (!drawnonpicture(s, view)) continue;  // nothing of its own, or beyond what floats hold
-    if (s.drawn.kind == scenekind::mesh)
-      meshes.draw(device, s);
-    else if (isparticles(s))
-      panels.particles(device, s, view.clock);
-    else
-      panels.panel(device, s, true);
+    dressing d = dressingof(s);
+    const contentface face = s.drawn.face;
+    if (s.drawn.kind == scenekind::mesh) {
+      meshes.draw(device, d, s.drawn.mesh.str(),
+                  {s.stands.effectfactor, s.drawn.distort, view.clock});
+    } else if (s.drawn.kind == scenekind::image) {
+      panels.panel(device, d, d.texture ? 1.0f : faintfill, true);
+    } else if (face == contentface::particles) {
+      // The sprites take the layer's own texture, not the one bound around it.
+      d.texture = s.stands.tx ? session::texture(*s.stands.tx) : nullptr;
+      panels.particles(device, d, view.clock);
+    } else if (face == contentface::water) {
+      water.draw(device, d, view.clock, view.world.wateroff, !view.world.waterenvoff);
+    } else {
+      screenstates(device);
+      faces.draw(faceparts(faceof(s, view)));
+    }
   }
 }
 
@@ -69,19 +119,45 @@ void direct3ddrawing::texts(const frameview& view) {
     const glyphbox at = captionat(i, caption.size());
     text.line(captionfont(), at.x, at.y, captioncolour, caption);
   }
-  if (!labels) return;
-  const labellayout layout = placelabels(view);
-  for (const placedlabel& l : layout.labels)
-    text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
-  if (layout.leftout > 0)
-    text.line(scenelabelfont(), layout.note.at.x, layout.note.at.y, layout.note.argb,
-              layout.note.text);
+  if (labels) drawlabels(view);
 }
 
-bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {
+void direct3ddrawing::drawlabels(const frameview& view) {
+  const labellayout layout = placelabels(view);
+  for (const placedlabel& l : layout.labels) label(l);
+  if (layout.leftout > 0) label(layout.note);
+}
+
+void direct3ddrawing::label(const placedlabel& l) {
+  const glyphbox& b = l.backing;
+  fillrect(device,
+           {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<double>(b.x + b.width),
+            static_cast<double>(b.y + b.height)},
+           labelbacking);
+  text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
+}
+
+bool direct3ddrawing::drawpresenter(const presenterpicture& p, const frameview& view,
+                                    bool labelled) {
+  // A device lost since the frame was drawn is reset by the next frame's drawing.
+  if (!drawn || FAILED(device->TestCooperativeLevel())) return false;
+  IDirect3DBaseTexture9* bound = nullptr;
+  if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
+  const bool done = presenter.draw(
+      p, text, labelled ? std::function<void()>([&] { drawlabels(view); }) : nullptr);
+  device->SetTexture(0, bound);
+  if (bound) bound->Release();
+  return done;
+}
+
+bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels, picture which) {
   if (!drawn) return false;
   IDirect3DSurface9* target = nullptr;
-  if (FAILED(device->GetRenderTarget(0, &target))) return false;
+  if (which == picture::presenter)
+    target = presenter.picture();
+  else if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &target)))
+    target = nullptr;
+  if (!target) return false;
   D3DSURFACE_DESC desc;
   bool read =
       SUCCEEDED(target->GetDesc(&desc)) && desc.Width == framewidth && desc.Height == frameheight;
@@ -102,17 +178,25 @@ bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {
   return true;
 }
 
-bool direct3ddrawing::writepng(const std::string& path, std::string& error) {
+bool direct3ddrawing::writepng(picture which, const std::string& path, std::string& error) {
   std::vector<std::uint32_t> pixels;
-  if (!readback(pixels)) {
-    error = "cannot read the drawn frame back for " + path;
+  if (!readback(pixels, which)) {
+    error = std::string("cannot read the drawn ") +
+            (which == picture::frame ? "frame" : "presenter's view") + " back for " + path;
     return false;
   }
   return writepngfile(path, framewidth, frameheight, pixels, error);
 }
 
-void direct3ddrawing::present(void* window) {
-  device->Present(nullptr, nullptr, static_cast<HWND>(window), nullptr);
+void direct3ddrawing::present(picture which, void* window) {
+  const auto shown = static_cast<HWND>(window);
+  RECT inside;
+  if (!GetClientRect(shown, &inside)) return;
+  const RECT where = rectof(programbox(inside.right, inside.bottom));
+  if (which == picture::presenter)
+    presenter.present(shown, where);
+  else
+    device->Present(nullptr, &where, shown, nullptr);
 }
 
 std::unique_ptr<drawing> makedrawing(std::string& why) {

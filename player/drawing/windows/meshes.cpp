@@ -1,36 +1,40 @@
 #include "player/drawing/windows/meshes.h"
 
-#include "draw/shapes.h"
 #include "player/drawing/windows/states.h"
-#include "player/pictures/placing.h"
 
-void meshdrawer::draw(IDirect3DDevice9* device, const drawnscene& s) {
-  const look& l = lookfor(s);
-  const shape& made = shapeof(s.drawn.mesh.str());
-  shape moved;
-  if (l.morph) moved = morphed(made, morphamount(s.stands.effectfactor));
-  const shape& drawn = l.morph ? moved : made;
+namespace {
+
+void drawshape(IDirect3DDevice9* device, const dressing& d, const shape& drawn,
+               std::vector<scenevertex>& vertices) {
   if (drawn.vertices.empty() || drawn.indices.empty()) return;
-
-  const float* tint = s.stands.tint;
+  const look& l = *d.style;
   vertices.clear();
-  for (const vertex& v : drawn.vertices) {
-    const colour3 c = tinted(paintedcolour(l, v.position, v.normal, s.label()), tint);
+  for (const vertex& v : drawn.vertices)
     vertices.push_back({v.position[0], v.position[1], v.position[2], v.normal[0], v.normal[1],
-                        v.normal[2], argbof(tint[0], c), v.uv[0], v.uv[1]});
-  }
+                        v.normal[2], colourat(d, v.position, v.normal), v.uv[0], v.uv[1]});
   D3DMATERIAL9 material = {};
   material.Diffuse = material.Ambient = {1, 1, 1, 1};
-  material.Emissive = {l.glow[0] * tint[1], l.glow[1] * tint[2], l.glow[2] * tint[3], 0};
+  material.Emissive = {l.glow[0] * d.tint[1], l.glow[1] * d.tint[2], l.glow[2] * d.tint[3], 0};
   device->SetMaterial(&material);
-  device->SetRenderState(D3DRS_LIGHTING, TRUE);
+  framedstates(device, true);
   device->SetRenderState(D3DRS_FILLMODE, l.wireframe ? D3DFILL_WIREFRAME : D3DFILL_SOLID);
-  useblending(device, tint[0] < 1.0f);
-  usetexture(device, s.stands.texture);
-  placeworld(device, s.stands.frame);
+  useblending(device, d.tint[0] < 1.0f);
+  usetexture(device, d.texture);
+  placeworld(device, d.frame);
   device->SetFVF(scenevertexformat);
   device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(vertices.size()),
                                  static_cast<UINT>(drawn.indices.size() / 3), drawn.indices.data(),
                                  D3DFMT_INDEX16, vertices.data(), sizeof(scenevertex));
   device->SetRenderState(D3DRS_FILLMODE, D3DFILL_SOLID);
+}
+
+}  // namespace
+
+void meshdrawer::draw(IDirect3DDevice9* device, const dressing& d, std::string_view mesh,
+                      const meshmotion& motion) {
+  const shape& made = shapeof(mesh);
+  if (!d.style->morph && !motion.distort) return drawshape(device, d, made, vertices);
+  shape moved = d.style->morph ? morphed(made, morphamount(motion.effectfactor)) : made;
+  if (motion.distort) moved = distorted(moved, motion.clock);
+  drawshape(device, d, moved, vertices);
 }

@@ -4,19 +4,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 
 #include "draw/namehash.h"
 #include "platform/windows/gdipaint.h"
 #include "player/drawing/windows/states.h"
 #include "player/pictures/placing.h"
-#include "player/run/session.h"
 
 namespace {
 
 constexpr int dotsize = 32;
 constexpr int particlecount = 48;
-constexpr float particlepixels = 10.0f;
-constexpr float faintfill = 0.3f;
+constexpr float particlepixels = 10.0f;  // a round sprite's size
+constexpr float texturedpixels = 20.0f;  // a textured one's, large enough to show its texture
+constexpr int discsides = 48;
 
 DWORD floatbits(float value) {
   DWORD bits;
@@ -47,10 +48,6 @@ colour3 hue(float at) {
 
 }  // namespace
 
-bool isparticles(const drawnscene& s) {
-  return s.drawn.kind == scenekind::content && s.label().rfind("particles/", 0) == 0;
-}
-
 paneldrawer::paneldrawer(IDirect3DDevice9* device) {
   if (FAILED(device->CreateTexture(dotsize, dotsize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &dot,
                                    nullptr)))
@@ -71,44 +68,59 @@ paneldrawer::~paneldrawer() {
   if (dot) dot->Release();
 }
 
-void paneldrawer::panel(IDirect3DDevice9* device, const drawnscene& s, bool first) {
-  const look& l = lookfor(s);
-  const float* tint = s.stands.tint;
-  IDirect3DBaseTexture9* texture = s.stands.texture ? session::texture(*s.stands.texture) : nullptr;
-  const float fill = texture ? 1.0f : first ? faintfill : 0.0f;
+void paneldrawer::panel(IDirect3DDevice9* device, const dressing& d, float fill, bool outline) {
   // Clockwise from the top left, with the texture upright.
   const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const float normal[3] = {0, 0, -1};
-  scenevertex filled[4], outline[5];
+  scenevertex filled[4], edge[5];
   for (int i = 0; i < 4; ++i) {
     const float position[3] = {corners[i][0], corners[i][1], 0};
-    const colour3 c = tinted(paintedcolour(l, position, normal, s.label()), tint);
-    filled[i] = {position[0], position[1], 0, 0, 0, -1, argbof(tint[0] * fill, c),
-                 uv[i][0],    uv[i][1]};
-    outline[i] = filled[i];
-    outline[i].colour = argbof(tint[0], c);
+    const float u = uv[i][0] * d.repeat[0], v = uv[i][1] * d.repeat[1];
+    filled[i] = {position[0], position[1], 0, 0, 0, -1, colourat(d, position, normal, fill), u, v};
+    edge[i] = filled[i];
+    edge[i].colour = colourat(d, position, normal);
   }
-  outline[4] = outline[0];
-  device->SetRenderState(D3DRS_LIGHTING, FALSE);
-  device->SetRenderState(D3DRS_FILLMODE, D3DFILL_SOLID);
-  placeworld(device, s.stands.frame);
+  edge[4] = edge[0];
+  framedstates(device, false);
+  placeworld(device, d.frame);
   device->SetFVF(scenevertexformat);
   if (fill > 0) {
-    useblending(device, tint[0] * fill < 1.0f);
-    usetexture(device, texture);
+    useblending(device, d.tint[0] * fill < 1.0f);
+    usetexture(device, d.texture);
     device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, filled, sizeof(scenevertex));
   }
-  useblending(device, tint[0] < 1.0f);
+  if (!outline) return;
+  useblending(device, d.tint[0] < 1.0f);
   usetexture(device, nullptr);
-  device->DrawPrimitiveUP(D3DPT_LINESTRIP, 4, outline, sizeof(scenevertex));
+  device->DrawPrimitiveUP(D3DPT_LINESTRIP, 4, edge, sizeof(scenevertex));
 }
 
-void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, double clock) {
-  const look& l = lookfor(s);
-  const float* tint = s.stands.tint;
-  const std::uint32_t seed = namehash(s.label());
+void paneldrawer::disc(IDirect3DDevice9* device, const dressing& d, bool glows) {
+  const float normal[3] = {0, 0, -1};
+  fan.clear();
+  const float centre[3] = {0, 0, 0};
+  fan.push_back({0, 0, 0, 0, 0, -1, colourat(d, centre, normal), d.repeat[0] / 2, d.repeat[1] / 2});
+  // Clockwise as the viewer sees it: y up, so the angle falls.
+  for (int i = 0; i <= discsides; ++i) {
+    const float angle = -2 * std::numbers::pi_v<float> * i / discsides;
+    const float position[3] = {std::cos(angle), std::sin(angle), 0};
+    fan.push_back({position[0], position[1], 0, 0, 0, -1,
+                   colourat(d, position, normal, glows ? 0.0f : 1.0f),
+                   (1 + position[0]) / 2 * d.repeat[0], (1 - position[1]) / 2 * d.repeat[1]});
+  }
+  framedstates(device, false);
+  useblending(device, glows || d.tint[0] < 1.0f);
+  usetexture(device, d.texture);
+  placeworld(device, d.frame);
+  device->SetFVF(scenevertexformat);
+  device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, discsides, fan.data(), sizeof(scenevertex));
+}
+
+void paneldrawer::particles(IDirect3DDevice9* device, const dressing& d, double clock) {
+  const std::uint32_t seed = namehash(d.label);
   const colour3 own = hue(scattered(seed, particlecount * 3));
+  const bool painted = d.style->effect[0] != '\0';
   const float time = static_cast<float>(std::fmod(clock, 1000.0));
   points.clear();
   for (int i = 0; i < particlecount; ++i) {
@@ -119,19 +131,19 @@ void paneldrawer::particles(IDirect3DDevice9* device, const drawnscene& s, doubl
     const float position[3] = {x, rise - 1, 0}, normal[3] = {0, 0, -1};
     // The layer's own colour; an effect on it paints over it as it paints a shape.
     colour3 c = own;
-    if (s.stands.effect) {
-      const colour3 painted = paintedcolour(l, position, normal, s.label());
-      c = {own.red * painted.red, own.green * painted.green, own.blue * painted.blue};
+    if (painted) {
+      const colour3 by = paintedcolour(*d.style, position, normal, d.label);
+      c = {own.red * by.red, own.green * by.green, own.blue * by.blue};
     }
-    points.push_back({position[0], position[1], 0, argbof(tint[0], tinted(c, tint))});
+    points.push_back({position[0], position[1], 0, argbof(d.tint[0], tinted(c, d.tint))});
   }
-  device->SetRenderState(D3DRS_LIGHTING, FALSE);
+  framedstates(device, false);
   device->SetRenderState(D3DRS_POINTSPRITEENABLE, TRUE);
   device->SetRenderState(D3DRS_POINTSCALEENABLE, FALSE);
-  device->SetRenderState(D3DRS_POINTSIZE, floatbits(particlepixels));
+  device->SetRenderState(D3DRS_POINTSIZE, floatbits(d.texture ? texturedpixels : particlepixels));
   useblending(device, true);
-  usetexture(device, dot);
-  placeworld(device, s.stands.frame);
+  usetexture(device, d.texture ? d.texture : dot);
+  placeworld(device, d.frame);
   device->SetFVF(pointvertexformat);
   device->DrawPrimitiveUP(D3DPT_POINTLIST, static_cast<UINT>(points.size()), points.data(),
                           sizeof(pointvertex));

@@ -1,18 +1,14 @@
-// The host's content as the frame shows it: a lecture, a text scene, a slide set or a layout
-// panel is a panel over its unit square (-1 to 1, facing the viewer) in its scene's frame,
-// in its look's colour times its tint, filled faintly (or with its texture) and outlined; a
-// particle layer ("particles/N") is a swarm of round point sprites in its unit box that rise
-// with the clock, each layer in a bright colour of its own (from its label) times its tint,
-// painted over by its look when it has an effect.
+// Flat things in a frame, a scene's or a piece of the world's alike: a panel over the unit
+// square (-1 to 1, facing the viewer), a disc within it, and a particle layer's swarm of point
+// sprites that rise through it with the clock. Each in its look's colour times its tint,
+// unlit; a panel or a disc with its texture over it, repeated as its dressing says.
 #pragma once
 
 #include <vector>
 
 #include "platform/d3d9.h"
+#include "player/drawing/windows/dressing.h"
 #include "player/drawing/windows/vertices.h"
-#include "player/observers/framemodel.h"
-
-bool isparticles(const drawnscene& s);
 
 class paneldrawer {
  public:
@@ -21,13 +17,17 @@ class paneldrawer {
   ~paneldrawer();
   paneldrawer(const paneldrawer&) = delete;
   paneldrawer& operator=(const paneldrawer&) = delete;
-  // first: no panel drawn before stands at the same place (only the first is filled, as the
-  // sketch fills it, unless it has a texture).
-  void panel(IDirect3DDevice9* device, const drawnscene& s, bool first);
-  // clock: the frame's, which moves the particles.
-  void particles(IDirect3DDevice9* device, const drawnscene& s, double clock);
+  // Filled at fill times its alpha (nothing at 0), and outlined at its alpha when asked.
+  void panel(IDirect3DDevice9* device, const dressing& d, float fill, bool outline);
+  // glows: its light fades out towards its edge.
+  void disc(IDirect3DDevice9* device, const dressing& d, bool glows);
+  // A particle layer: each particle in a bright colour of the layer's own (from its label),
+  // painted over by its look when it has an effect, times its tint; its texture on each sprite,
+  // or the round sprite without one. clock: the frame's, which moves them.
+  void particles(IDirect3DDevice9* device, const dressing& d, double clock);
 
  private:
   IDirect3DTexture9* dot = nullptr;
   std::vector<pointvertex> points;
+  std::vector<scenevertex> fan;
 };

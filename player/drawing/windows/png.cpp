@@ -1,55 +1,30 @@
 #include "player/drawing/windows/png.h"
 
-#include <objbase.h>
-#include <wincodec.h>
-
 #include "platform/winapi.h"
+#include "platform/windows/wic.h"
 #include "player/files/output.h"
 
 namespace {
 
-// Holds a COM interface and releases it.
-template <class object>
-class held {
- public:
-  held() = default;
-  ~held() {
-    if (pointer) pointer->Release();
-  }
-  held(const held&) = delete;
-  held& operator=(const held&) = delete;
-  object** out() { return &pointer; }
-  object* operator->() const { return pointer; }
-  object* get() const { return pointer; }
-
- private:
-  object* pointer = nullptr;
-};
-
 // Encodes the pixels into png.
 HRESULT encode(int width, int height, const std::vector<std::uint32_t>& pixels,
                std::vector<BYTE>& png) {
-  // COM for this thread, once (S_FALSE when it already was; a thread of another model is
-  // fine for WIC too).
-  static const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  (void)com;
-  held<IWICImagingFactory> factory;
-  HRESULT done = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()));
+  comheld<IWICImagingFactory> factory;
+  HRESULT done = makewicfactory(factory.out());
   // A compressed picture is not larger than its rows and a little over; more room than that
   // for a picture that does not compress.
   const UINT stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
   png.assign(static_cast<size_t>(stride) * height * 2 + 65536, 0);
-  held<IWICStream> stream;
+  comheld<IWICStream> stream;
   if (SUCCEEDED(done)) done = factory->CreateStream(stream.out());
   if (SUCCEEDED(done))
     done = stream->InitializeFromMemory(png.data(), static_cast<DWORD>(png.size()));
-  held<IWICBitmapEncoder> encoder;
+  comheld<IWICBitmapEncoder> encoder;
   if (SUCCEEDED(done))
     done = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out());
   if (SUCCEEDED(done)) done = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache);
-  held<IWICBitmapFrameEncode> frame;
-  held<IPropertyBag2> options;
+  comheld<IWICBitmapFrameEncode> frame;
+  comheld<IPropertyBag2> options;
   if (SUCCEEDED(done)) done = encoder->CreateNewFrame(frame.out(), options.out());
   if (SUCCEEDED(done)) done = frame->Initialize(options.get());
   if (SUCCEEDED(done)) done = frame->SetSize(width, height);

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <iterator>
 
 #include "player/platform/signalstate.h"
@@ -41,6 +43,12 @@ void catchstopsignals() {
     sigemptyset(&on.sa_mask);
     sigaction(number, &on, nullptr);
   }
+}
+
+void endbysignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
 }
 
 void tellcrashes(const std::string& note) {

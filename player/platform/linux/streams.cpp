@@ -1,9 +1,13 @@
 #include "player/platform/streams.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+
+#include "player/platform/signals.h"
 
 namespace {
 
@@ -20,8 +24,11 @@ bool plugged(int descriptor, int flags) {
 
 }  // namespace
 
-// The standard streams pass bytes unchanged here already.
-void binarystdio() {}
+// The standard streams pass bytes unchanged here already. With SIGPIPE ignored, a write to a
+// pipe whose reader has gone fails with EPIPE.
+void binarystdio() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 closedstreams plugclosedstandardstreams() {
   closedstreams closed;
@@ -36,10 +43,25 @@ bool isterminal(standardstream stream) {
   return isatty(numbers[static_cast<int>(stream)]) != 0;
 }
 
+bool terminaltakesescapes(standardstream stream) {
+  return isterminal(stream);
+}
+
 const char* standardinputpath() {
   return "/dev/stdin";
 }
 
 const char* standardoutputpath() {
   return "/dev/stdout";
+}
+
+// A stop signal that comes during the read breaks it off (EINTR: its handler is set without
+// SA_RESTART); one that came before keeps it from waiting.
+long readsome(int descriptor, char* into, size_t most) {
+  pollfd ready = {descriptor, POLLIN, 0};
+  if (stopsignal() && poll(&ready, 1, 0) == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return static_cast<long>(read(descriptor, into, most));
 }

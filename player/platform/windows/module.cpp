@@ -1,30 +1,14 @@
 #include "player/platform/module.h"
 
-#include <filesystem>
-
 #include "platform/winapi.h"
+#include "player/platform/paths.h"
+#include "player/platform/windows/systemerror.h"
 
-namespace {
-
-// The system's text for the last error, without its line end.
-std::string lasterror() {
-  DWORD code = GetLastError();
-  char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  std::string why(text, length);
-  while (!why.empty() && (why.back() == '\n' || why.back() == '\r' || why.back() == ' '))
-    why.pop_back();
-  return why.empty() ? "error " + std::to_string(code) : why;
-}
-
-}  // namespace
-
-// LoadLibraryA resolves every import at once, and a DLL's symbols are its own unless a
-// caller asks for them by name.
+// LoadLibraryW resolves every import at once, and a DLL's symbols are its own unless a caller
+// asks for them by name. The wide call, so that a folder of any name is found.
 void* openmodule(const std::string& path, std::string& why) {
-  HMODULE module = LoadLibraryA(path.c_str());
-  if (!module) why = lasterror();
+  HMODULE module = LoadLibraryW(pathof(path).c_str());
+  if (!module) why = systemerror(GetLastError());
   return reinterpret_cast<void*>(module);
 }
 
@@ -37,9 +21,13 @@ void closemodule(void* module) {
   if (module) FreeLibrary(static_cast<HMODULE>(module));
 }
 
+// The longest name a wide path can have, beyond MAX_PATH.
+constexpr DWORD longestpath = 32768;
+
 std::string programfolder() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0 || length >= sizeof path) return "";
-  return std::filesystem::path(std::string(path, length)).parent_path().string();
+  std::wstring path(longestpath, L'\0');
+  DWORD length = GetModuleFileNameW(nullptr, path.data(), longestpath);
+  if (length == 0 || length >= longestpath) return "";
+  path.resize(length);
+  return nameof(std::filesystem::path(path).parent_path());
 }

@@ -2,6 +2,11 @@
 
 #include <windows.h>
 
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+
+#include "support/windows/starting.h"
+
 namespace {
 
 // One argument as the C runtime's parser reads it back: in double quotes, with each run of
@@ -22,36 +27,50 @@ std::string quoted(const std::string& arg) {
   return q += '"';
 }
 
-// A handle the child inherits: the file at path, opened to read or written afresh.
-HANDLE inherited(const char* path, bool write) {
-  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  return CreateFileA(path, write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                     nullptr);
-}
-
 }  // namespace
 
-int runprogram(const std::string& program, const std::vector<std::string>& args,
-               const std::string& out, const std::string& err) {
+std::wstring wide(const std::string& text) {
+  std::wstring converted(text.size(), L'\0');
+  converted.resize(static_cast<size_t>(
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), converted.data(),
+                          static_cast<int>(converted.size()))));
+  return converted;
+}
+
+HANDLE inherited(const std::string& path, bool write) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  return CreateFileW(wide(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Through the wide calls, so that arguments and file names beyond the code page reach the
+// program as they are.
+bool startprogram(const std::string& program, const std::vector<std::string>& args, HANDLE in,
+                  HANDLE out, HANDLE err, DWORD flags, PROCESS_INFORMATION& child) {
   std::string line = quoted(program);
   for (const std::string& a : args) {
     line += ' ';
     line += quoted(a);
   }
-  HANDLE in = inherited("NUL", false), output = inherited(out.c_str(), true),
-         error = inherited(err.c_str(), true);
-  STARTUPINFOA start = {};
+  std::wstring wideline = wide(line);
+  STARTUPINFOW start = {};
   start.cb = sizeof start;
   start.dwFlags = STARTF_USESTDHANDLES;
   start.hStdInput = in;
-  start.hStdOutput = output;
-  start.hStdError = error;
+  start.hStdOutput = out;
+  start.hStdError = err;
+  return CreateProcessW(wide(program).c_str(), wideline.data(), nullptr, nullptr, TRUE, flags,
+                        nullptr, nullptr, &start, &child);
+}
+
+int runprogram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& out, const std::string& err) {
+  HANDLE in = inherited("NUL", false), output = inherited(out, true), error = inherited(err, true);
   PROCESS_INFORMATION child = {};
   bool started = in != INVALID_HANDLE_VALUE && output != INVALID_HANDLE_VALUE &&
                  error != INVALID_HANDLE_VALUE &&
-                 CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                nullptr, &start, &child);
+                 startprogram(program, args, in, output, error, 0, child);
   for (HANDLE h : {in, output, error})
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
   if (!started) return -1;
@@ -73,4 +92,46 @@ bool hasposixshell() {
 
 int runshell(const std::string&) {
   return -1;
+}
+
+namespace {
+
+// When the process started, as a number that orders the times of processes.
+ULONGLONG started(HANDLE process) {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+  return static_cast<ULONGLONG>(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+}
+
+// Whether the process numbered id runs still and started after this one: a child of this
+// process, not one of an earlier process that had this one's number.
+bool runningchild(DWORD id) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (!process) return false;
+  DWORD code = 0;
+  bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE &&
+                 started(process) >= started(GetCurrentProcess());
+  CloseHandle(process);
+  return running;
+}
+
+}  // namespace
+
+// A child that has ended can stay listed for a moment: only one still running counts.
+bool leftrunning(const std::string&) {
+  HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (all == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32W process = {};
+  process.dwSize = sizeof process;
+  bool found = false;
+  for (BOOL more = Process32FirstW(all, &process); more && !found;
+       more = Process32NextW(all, &process))
+    found =
+        process.th32ParentProcessID == GetCurrentProcessId() && runningchild(process.th32ProcessID);
+  CloseHandle(all);
+  return found;
+}
+
+std::string unprivileged() {
+  return "";
 }

@@ -1,5 +1,5 @@
-// The console's rows: items laid out two blanks apart, the rest counted.
-#include "player/console/consolescreen.h"
+// A front's rows: items laid out two blanks apart, the rest counted.
+#include "player/front/packing.h"
 
 #include <gtest/gtest.h>
 
