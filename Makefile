@@ -19,8 +19,10 @@ run: setup
 	cmake --build --preset release --target qem-player qem-dossier qem-panorama
 	build/bin/qem-player player/demo.play
 
+# The tests run side by side, as many at a time as the machine has cores (TESTJOBS to choose).
+TESTJOBS ?= $(shell nproc 2>/dev/null || echo 1)
 test: build
-	ctest --preset release
+	ctest --preset release --parallel $(TESTJOBS)
 
 # The Windows build (mingw-w64, into build-windows/): lumo.dll, qem.dll, the two plug-in DLLs
 # and qem-player.exe. Installs the cross compiler, wine and Xvfb first when they are missing.
@@ -35,11 +37,14 @@ test-windows: windows build
 	tools/test-windows
 
 # The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
-# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG.
+# docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG,
+# with the presenter's view of the last one (operator-presenter.png) and one live frame after.
 pictures: windows
-	tools/under-wine wine build-windows/bin/qem-player.exe --png docs/pictures \
-	  docs/pictures/pictures.play >/dev/null
-	rm -f docs/pictures/last.png
+	tools/under-wine wine build-windows/bin/qem-player.exe --presenter --labels --frames 1 \
+	  --png docs/pictures docs/pictures/pictures.play >/dev/null
+	for made in docs/pictures/last.png docs/pictures/operator.png docs/pictures/*-presenter.png; do \
+	  [ "$$made" = docs/pictures/operator-presenter.png ] || rm -f "$$made"; \
+	done
 
 # The picture manual (docs/manual/): every key of the sample's key table typed in its mode and
 # the frames before and after it, drawn in-process by the Windows build under wine and Xvfb
@@ -63,20 +68,23 @@ package-windows: windows
 asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan --parallel $(TESTJOBS)
 
 # The same build with clang, warnings as errors.
 clang: setup
 	cmake --preset clang
 	cmake --build --preset clang
-	ctest --preset clang
+	ctest --preset clang --parallel $(TESTJOBS)
 
 # The benchmarks on the release build: every figure beside its floor, three runs each, then
 # each program's table of figures with their floor ratios and goals.
+# Each program runs on one core (BENCHCPU, the last by default), so that the scheduler does
+# not move a figure from core to core while it runs.
+BENCHCPU ?= $(shell echo $$(($$(nproc) - 1)))
 bench: build
-	for program in dossier_bench panorama_bench module_bench; do \
-	  build/bin/$$program --benchmark_min_warmup_time=0.05 --benchmark_repetitions=3 \
-	    --benchmark_report_aggregates_only=true \
+	for program in dossier_bench panorama_bench module_bench player_bench; do \
+	  taskset -c $(BENCHCPU) build/bin/$$program --benchmark_min_warmup_time=0.05 \
+	    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
 	    || exit 1; \
 	done
 

@@ -8,12 +8,12 @@
 #include "player/observers/trace.h"
 #include "player/platform/streams.h"
 
-std::string replayoptions(const playeroptions& o) {
+std::string replayoptions(const playeroptions& o, const front& shows) {
   std::string options;
   if (o.catalog) options += "--catalog " + *o.catalog + " ";
   options += "--scene " + o.scene + " --seed " + std::to_string(o.seed) + " --step ";
   appendjsonnumber(options, o.step);
-  if (o.frames > 0) options += " --frames " + std::to_string(o.frames);
+  if (o.frames > 0 && !shows.live()) options += " --frames " + std::to_string(o.frames);
   return options;
 }
 
@@ -44,7 +44,7 @@ listeners::listeners(const playeroptions& o, outputs& files, front& shows) {
   }
   if (o.record) {
     kept.add(keptseat::record,
-             made(std::make_unique<recordwriter>(files.record.stream(), replayoptions(o))));
+             made(std::make_unique<recordwriter>(files.record.stream(), replayoptions(o, shows))));
     keptout.add(files.record.stream());
   }
   kept.add(keptseat::files, keptout);
@@ -60,7 +60,7 @@ listeners::listeners(const playeroptions& o, outputs& files, front& shows) {
   // one: every frame when something shows it (the window, --png), else for a snapshot only.
   std::string nodrawing;
   device = makedrawing(nodrawing);
-  if (device) device->showlabels(o.labels);
+  if (device) device->showlabels(o.labels && shows.labelsoverframe());
   if (device) drawn = std::make_unique<drawnframes>(shown, *device);
   if (drawn && (o.png || shows.live())) watch.add(seat::drawing, *drawn);
   watch.add(seat::framemodel, shown);

@@ -79,5 +79,6 @@ class listeners {
   std::unique_ptr<drawing> device;
 };
 
-// The options that replay a record as this run played, for the record's closing comment.
-std::string replayoptions(const playeroptions& o);
+// The options that replay a record as this run played, for the record's closing comment; not
+// --frames after a live front (the presenter's), whose frames the record holds as commands.
+std::string replayoptions(const playeroptions& o, const front& shows);

@@ -184,14 +184,6 @@ int player(int argc, char** argv) {
   pictures.guardedby([&](const std::string& path, std::string& problem) {
     return named.picturefree(path, problem);
   });
-  run.snapshots([&](const std::string& name, std::string& problem) {
-    return pictures.write(name, problem).has_value();
-  });
-
-  // The run: start-up, the script, then the front. Stopped by a signal: no front, and the
-  // files are written as they stand.
-  int status = done;
-  std::string failure;  // told when the account and the progress line are done
   frontsetup setup{run,
                    heard.held,
                    heard.shown,
@@ -199,9 +191,20 @@ int player(int argc, char** argv) {
                    pictures,
                    o.step,
                    o.frames,
+                   o.labels,
+                   o.fullscreen,
                    o.record.value_or(""),
                    o.record ? &files.record.stream() : nullptr,
                    1};
+  // The snapshot command's pictures: the frame's, and what else the front shows.
+  run.snapshots([&](const std::string& name, std::string& problem) {
+    return runs->snapshot(setup, name, problem);
+  });
+
+  // The run: start-up, the script, then the front. Stopped by a signal: no front, and the
+  // files are written as they stand.
+  int status = done;
+  std::string failure;  // told when the account and the progress line are done
   const bool started = run.start(s, failure);
   for (const std::string& note : run.notes()) complain(note, done);
   if (!started) {

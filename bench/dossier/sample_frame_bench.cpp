@@ -1,9 +1,12 @@
 // One frame of the sample dossier (_restore and _render) with the full content loaded, in the
 // steady state after the start macro: every child hidden, the parts drawn.
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "samplehost.h"
 #include "support/figures.h"
+#include "support/minimalgraph.h"
 
 namespace {
 
@@ -57,16 +60,71 @@ void recordedsampleframefloor(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(counter.taken), benchmark::Counter::kAvgIterations);
 }
 
-constexpr goal framegoal = {.microseconds = 5, .allocationfree = true};
+// The least that frame needs done, without the host: the clock moved on by a step, the walk
+// over a plain graph of the sample's shape (minimalgraph.h) and the status line formatted by
+// the C library, as the plug-in's fm formats it.
+class minimalframe {
+ public:
+  explicit minimalframe(dossiersample& s) : graph(s), selection(s.selection), mode(s.mode) {}
+  void operator()() {
+    clock += 1.0 / 60.0;
+    benchmark::DoNotOptimize(clock);
+    benchmark::DoNotOptimize(graph.walk());
+    std::snprintf(line, sizeof line, "%s [%d] (%c) ", dossierlabel, selection, mode);
+    benchmark::DoNotOptimize(line);
+  }
+
+ private:
+  minimalgraph graph;
+  double clock = 0.0;
+  int selection;
+  char mode;
+  char line[dxscene::fmlength];
+};
+
+void minimalsampleframe(benchmark::State& state) {
+  samplehost s(state);
+  if (!s.sample) return;
+  minimalframe minimal(*s.sample);
+  iterate(state, minimal);
+}
+
+// The same, and the records of one of the sample's frames, made beforehand, handed to the same
+// listener as the recorded frame's.
+void minimalrecordedsampleframe(benchmark::State& state) {
+  samplehost s(state);
+  if (!s.sample) return;
+  minimalframe minimal(*s.sample);
+  recordkeeper keeper;
+  listen(&keeper);
+  frame(*s.sample);
+  listen(nullptr);
+  std::vector<record> records;
+  for (const keptrecord& r : keeper.kept) records.push_back(view(r));
+  recordcounter counter;
+  listener* to = &counter;
+  benchmark::DoNotOptimize(to);
+  iterate(state, [&] {
+    minimal();
+    for (const record& r : records) to->take(r);
+  });
+  state.counters["records"] =
+      benchmark::Counter(static_cast<double>(counter.taken), benchmark::Counter::kAvgIterations);
+}
+
+constexpr goal framegoal = {.microseconds = 5, .minimalratio = 3, .allocationfree = true};
 
 const figures registered{
+    {"minimal/sample frame", minimalsampleframe},
     {"floor/sample frame", sampleframefloor},
-    {"sample/frame", sampleframe, "floor/sample frame", framegoal},
+    {"sample/frame", sampleframe, "floor/sample frame", framegoal, "minimal/sample frame"},
+    {"minimal/sample frame, recorded", minimalrecordedsampleframe},
     {"floor/sample frame, recorded", recordedsampleframefloor},
     {"sample/frame, recorded",
      recordedsampleframe,
      "floor/sample frame, recorded",
-     {.microseconds = 5}},
+     {.microseconds = 5, .minimalratio = 4},
+     "minimal/sample frame, recorded"},
 };
 
 }  // namespace

@@ -4,16 +4,14 @@
 // The declaration of the host content before each load is not timed; the reset, which
 // deletes every scene (the content's too), is.
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "support/contenthost.h"
 #include "support/figures.h"
+#include "support/quietstream.h"
 
 namespace {
 
@@ -27,29 +25,6 @@ constexpr plugin panoramaplugin = {"qem-panorama", "load_panorama"};
 // What one load does after opening the modules.
 enum class loadwork { none, entries, entriesandsample };
 
-// The modules write their notifications and loading lines on the standard error stream; while
-// a benchmark runs they go to /dev/null, so that a terminal's speed is not measured.
-class quietstderr {
- public:
-  quietstderr() {
-    std::fflush(stderr);
-    saved = dup(2);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 2);
-    close(null);
-  }
-  ~quietstderr() {
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-  }
-  quietstderr(const quietstderr&) = delete;
-  quietstderr& operator=(const quietstderr&) = delete;
-
- private:
-  int saved = -1;
-};
-
 void* openmodule(const plugin& p) {
   return dlopen((std::string(QEM_PLUGIN_DIR) + "/" + p.file + ".so").c_str(),
                 RTLD_NOW | RTLD_LOCAL);
@@ -61,7 +36,7 @@ int enter(void* module, const plugin& p) {
 }
 
 void loads(benchmark::State& state, std::initializer_list<plugin> plugins, loadwork work) {
-  quietstderr quiet;
+  quietstream quiet(2);
   uint64_t made = 0;
   std::vector<void*> opened;
   for (auto _ : state) {

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "lumo/record.h"
 #include "qem/host.h"
 
@@ -30,6 +32,13 @@ class recordcounter : public listener {
  public:
   void take(const record&) override { ++taken; }
   unsigned long taken = 0;
+};
+
+// A recording listener that keeps a copy of every record.
+class recordkeeper : public listener {
+ public:
+  void take(const record& r) override { kept.push_back(keep(r)); }
+  std::vector<keptrecord> kept;
 };
 
 // One frame as the player runs it, without the simulation: the clock moves on by a 60 Hz

@@ -4,8 +4,9 @@
 // as well, waited for until the device has finished it (an event query), so that the time is
 // the whole drawing's. The sample is loaded on the full content and past its start macro.
 // Each figure is the median of several runs of many frames; the ratio of the two is what the
-// drawing adds. Under wine the device is Mesa's software renderer: the figures say what
-// drawing costs there, not on a graphics card.
+// drawing adds. Then the same with the presenter's view drawn from each frame as well (the frame
+// copied and scaled into it, its lines), as the presenter draws every frame. Under wine the device
+// is Mesa's software renderer: the figures say what drawing costs there, not on a graphics card.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "player/drawing/drawing.h"
+#include "player/front/presentersource.h"
+#include "player/front/presenterview.h"
 #include "player/observers/framemodel.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
@@ -70,7 +73,11 @@ int main() {
     return 1;
   }
   framemodel shown;
-  session run(shown);
+  presentersource source;
+  observers watch;
+  watch.add(shown);
+  watch.add(source);
+  session run(watch);
   startup s;
   s.plugins = QEM_PLUGIN_DIR;
   s.catalogname = "the embedded catalogue";
@@ -91,6 +98,14 @@ int main() {
     device->draw(shown.last());
     finished(host::drawingdevice());
   });
+  const double presented = median([&] {
+    run.frames(1);
+    device->draw(shown.last());
+    const presenterinfo info =
+        source.info(shown.last(), scriptedtimes(session::clock(), s.step), "", "");
+    device->drawpresenter(presenterlayout(info), shown.last(), false);
+    finished(host::drawingdevice());
+  });
   std::printf(
       "One frame of the sample dossier after its start macro (%zu scenes drawn, %zu text "
       "line, %zu caption), the median of %d runs of %d frames:\n\n",
@@ -103,6 +118,8 @@ int main() {
               issued / plain);
   std::printf("| drawn through Direct3D 9 and finished | %s | %.0f |\n", ::shown(drawn).c_str(),
               drawn / plain);
+  std::printf("| drawn, the presenter's view from it, finished | %s | %.0f |\n",
+              ::shown(presented).c_str(), presented / plain);
   run.finish();
   return 0;
 }

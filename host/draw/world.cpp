@@ -137,7 +137,7 @@ bool takesetting(worldstate& w, std::string_view name, int value) {
 bool takesetting(worldstate& w, std::string_view name, std::string_view text) {
   if (name == "bgcolor") return (w.background = rgbtext(text), true);
   for (const textrow& t : texts)
-    if (name == t.name) return (w.*t.text = std::string(text), true);
+    if (name == t.name) return ((w.*t.text).assign(text), true);
   return false;
 }
 

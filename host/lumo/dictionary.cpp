@@ -1,29 +1,34 @@
 #include "lumo/dictionary.h"
 
 const dvstring* rawdictionary::iterator::operator()() {
-  if (!from || next >= from->entries.size()) return nullptr;
-  from->yielded = &from->entries[next++];
-  return &from->yielded->key;
+  if (!from || next >= from->size()) return nullptr;
+  from->yielded = next;
+  return &from->keys[next++];
 }
 
 void* rawdictionary::operator[](const char* key) const {
-  if (key && yielded && key == static_cast<const char*>(yielded->key)) return yielded->value;
-  const size_t* found = textfind(index, key);
-  return found ? entries[*found].value : nullptr;
+  if (!key) return nullptr;
+  if (yielded < keys.size() && key == static_cast<const char*>(keys[yielded]))
+    return values[yielded];
+  const size_t* found = index.find(nameof(key));
+  return found ? values[*found] : nullptr;
 }
 
 void rawdictionary::enter(const char* key, void* value) {
   if (!key) return;
-  if (size_t* found = textfind(index, key)) {
-    entries[*found].value = value;
+  const nameid named = nameof(key);
+  if (const size_t* found = index.find(named)) {
+    values[*found] = value;
     return;
   }
-  index.emplace(key, entries.size());
-  entries.push_back({dvstring(key), value});
+  index.store(named) = values.size();
+  keys.emplace_back(key);
+  values.push_back(value);
 }
 
 void rawdictionary::clear() {
-  yielded = nullptr;
-  entries.clear();
+  yielded = 0;
+  keys.clear();
+  values.clear();
   index.clear();
 }

@@ -4,15 +4,16 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 #include "lumo/dvstring.h"
-#include "lumo/textmap.h"
+#include "lumo/namestore.h"
 #include "platform/api.h"
 
 class LUMO_API rawdictionary {
  public:
   struct entry {
-    dvstring key;
+    const dvstring& key;
     void* value;
   };
 
@@ -33,17 +34,18 @@ class LUMO_API rawdictionary {
   void* operator[](const char* key) const;
   // Stores value under key, replacing an earlier value in place.
   void enter(const char* key, void* value);
-  size_t size() const { return entries.size(); }
-  const entry& at(size_t index) const { return entries[index]; }
+  size_t size() const { return values.size(); }
+  entry at(size_t index) const { return {keys[index], values[index]}; }
   void clear();
 
  private:
-  std::deque<entry> entries;  // a deque keeps the keys in place as entries are added
-  textmap<size_t> index;
-  // The entry whose key an iterator yielded last. A walk looks each yielded key up again;
-  // the key's own text is found by its address, without hashing. Only a hint: any other
-  // text is looked up in the index.
-  mutable const entry* yielded = nullptr;
+  std::deque<dvstring> keys;  // a deque keeps the keys in place as entries are added
+  std::vector<void*> values;  // side by side, for the walk over a scene's children each frame
+  namestore<size_t> index;    // the place of each key
+  // The place of the key that an iterator yielded last. A walk looks each yielded key up
+  // again; the key's own text is found by its address alone. Only a hint: any other text is
+  // looked up by its name.
+  mutable size_t yielded = 0;
 };
 
 template <class value>

@@ -1,6 +1,7 @@
 #include "lumo/dvscene.h"
 
 #include "lumo/generator.h"
+#include "lumo/names.h"
 #include "lumo/record.h"
 #include "lumo/simulation.h"
 #include "platform/typename.h"
@@ -9,8 +10,8 @@ namespace {
 
 struct registry {
   std::vector<dvscene::declaration> declared;
-  textmap<dvscene*> first;   // the first non-null prototype of each name
-  dvscene* alive = nullptr;  // the most recently made scene; older ones follow
+  std::vector<dvscene*> first;  // by name: the first non-null prototype declared under it
+  dvscene* alive = nullptr;     // the most recently made scene; older ones follow
   size_t population = 0;
   unsigned long serial = 0;
 };
@@ -54,7 +55,8 @@ int dvscene::declare(const char* name, void* prototype, int /*flags*/) {
   auto* scene = static_cast<dvscene*>(prototype);
   r.declared.push_back({key, scene});
   if (scene) {
-    if (!textfind(r.first, key)) r.first.emplace(key, scene);
+    dvscene*& first = entryof(r.first, nameof(key));
+    if (!first) first = scene;
     scene->name(key);
   }
   if (recording()) {
@@ -65,8 +67,9 @@ int dvscene::declare(const char* name, void* prototype, int /*flags*/) {
 }
 
 dvscene* dvscene::lookup(const char* name) {
-  dvscene** found = textfind(theregistry().first, name);
-  return found ? *found : nullptr;
+  if (!name) return nullptr;
+  dvscene* const* first = entryat(theregistry().first, nameof(name));
+  return first ? *first : nullptr;
 }
 
 const std::vector<dvscene::declaration>& dvscene::declarations() {
@@ -92,7 +95,7 @@ int dvscene::process(const char* text) {
     if (equals == 0) continue;  // an item without a name sets nothing
     std::string key = item.substr(0, equals);
     std::string value = equals == std::string::npos ? "1" : item.substr(equals + 1);
-    textstore(options.texts, key.c_str(), value.c_str());
+    options.store(nameof(key.c_str()), value.c_str());
     ++applied;
   }
   return applied;
@@ -111,9 +114,8 @@ size_t dvscene::population() {
   return theregistry().population;
 }
 
-const char* dvscene::label() {
-  if (tag.empty()) tag = classname(this) + "#" + std::to_string(++theregistry().serial);
-  return tag.c_str();
+void dvscene::makelabel() {
+  tag = classname(this) + "#" + std::to_string(++theregistry().serial);
 }
 
 void dvscene::name(const char* text) {

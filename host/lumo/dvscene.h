@@ -45,7 +45,10 @@ class LUMO_API dvscene : public event {
 
   // The label that records and dumps show: the first name the scene was declared, found or
   // entered under, else its class name and a serial number.
-  const char* label();
+  const char* label() {
+    if (tag.empty()) makelabel();
+    return tag.c_str();
+  }
   // Gives the scene a label, unless it has one already.
   void name(const char* text);
   // The scene's class as the code names it ("dossiersample", "panorama").
@@ -54,6 +57,8 @@ class LUMO_API dvscene : public event {
   optionstore options;
 
  private:
+  // Labels an unlabelled scene by its class name and a serial number.
+  void makelabel();
   std::string tag;
   dvscene* previous = nullptr;  // the list of scenes alive, for purge
   dvscene* following = nullptr;

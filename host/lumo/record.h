@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/api.h"
@@ -59,6 +61,11 @@ class keptext {
  public:
   keptext() = default;
   keptext(const char* text) : held(text != nullptr), copy(text ? text : "") {}
+  // Holds text (null for none) in the room of the text it held.
+  void assign(const char* text) {
+    held = text != nullptr;
+    copy.assign(text ? text : "");
+  }
   // The text, or null for none.
   const char* c_str() const { return held ? copy.c_str() : nullptr; }
   // The text, or the empty text for none.
@@ -243,6 +250,50 @@ inline keptrecord keep(const record& r) {
   return std::visit(
       [](const auto& payload) -> keptrecord {
         return payload.template as<keptext>([](const char* t) { return keptext(t); });
+      },
+      r);
+}
+
+// The kept form of a payload of the host's records (drawof<keptext> for drawof<const char*>).
+template <class payload>
+using keptof = decltype(std::declval<const payload&>().template as<keptext>(
+    std::declval<keptext (*)(const char*)>()));
+
+// Keeps the payload from in into, in the room of the texts that into holds: each of into's
+// texts is moved out, takes the text of the same field of from and is moved back, so that a
+// record kept in the same place again allocates nothing once its texts have been as long.
+// into's texts are found in the order as() names them, the order in which it names from's.
+template <class payload>
+void keepin(keptof<payload>& into, const payload& from) {
+  std::array<keptext*, 8> rooms{};
+  size_t count = 0;
+  into.template as<keptext>([&](const keptext& t) {
+    if (count < rooms.size()) rooms[count] = const_cast<keptext*>(&t);  // into is not const
+    ++count;
+    return keptext();
+  });
+  if (count > rooms.size()) {
+    into = from.template as<keptext>([](const char* t) { return keptext(t); });
+    return;
+  }
+  size_t next = 0;
+  into = from.template as<keptext>([&](const char* t) {
+    keptext room = std::move(*rooms[next++]);
+    room.assign(t);
+    return room;
+  });
+}
+
+// Keeps r in into the same way when into holds a record of the same operation, else afresh.
+inline void keepin(keptrecord& into, const record& r) {
+  std::visit(
+      [&](const auto& payload) {
+        using kept = keptof<std::decay_t<decltype(payload)>>;
+        if (auto* same = std::get_if<kept>(&into)) {
+          keepin(*same, payload);
+        } else {
+          into = keep(r);
+        }
       },
       r);
 }

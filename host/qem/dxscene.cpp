@@ -1,9 +1,7 @@
 // dxscene: options, aliases, children, placement and time of one scene.
 #include "qem/dxscene.h"
 
-#include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,22 +55,13 @@ int dxscene::next(int step) {
 }
 
 const char* dxscene::opt(const char* name, const char* text) {
-  if (!text) {
-    const std::string* found = textfind(options.texts, name);
-    return found ? found->c_str() : nullptr;
-  }
   if (!name) return nullptr;
-  return textstore(options.texts, name, text).c_str();
+  if (!text) return options.text(nameof(name));
+  return options.store(nameof(name), text);
 }
 
 int dxscene::iopt(const char* name, int value) {
-  if (value == 0) {
-    const char* text = opt(name, nullptr);
-    if (!text) return 0;
-    // A number beyond the int range reads as the nearest int, never wrapped.
-    long long read = std::strtoll(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(read, INT_MIN, INT_MAX));
-  }
+  if (value == 0) return name ? options.number(nameof(name)) : 0;
   char decimal[16];
   std::snprintf(decimal, sizeof decimal, "%d", value);
   opt(name, decimal);
@@ -80,17 +69,12 @@ int dxscene::iopt(const char* name, int value) {
 }
 
 void* dxscene::popt(const char* name, void* pointer) {
+  if (!name) return nullptr;
   if (!pointer) {
-    void** found = textfind(options.pointers, name);
+    void* const* found = options.pointers.find(nameof(name));
     return found ? *found : nullptr;
   }
-  if (!name) return nullptr;
-  if (void** found = textfind(options.pointers, name)) {
-    *found = pointer;
-  } else {
-    options.pointers.emplace(name, pointer);
-  }
-  return pointer;
+  return options.pointers.store(nameof(name)) = pointer;
 }
 
 namespace {
@@ -129,12 +113,14 @@ int dxscene::f3val(const char* name, float& x, float& y, float& z) {
 }
 
 const char* dxscene::eq(const char* key, const char* text) {
-  if (!text) {
-    const std::string* found = textfind(aliases, key);
-    return found ? found->c_str() : key;
-  }
   if (!key) return nullptr;
-  return textstore(aliases, key, text).c_str();
+  if (!text) {
+    const auto* found = aliases.find(nameof(key));
+    return found ? (*found)->c_str() : key;
+  }
+  std::unique_ptr<std::string>& kept = aliases.store(nameof(key));
+  if (!kept) kept = std::make_unique<std::string>();
+  return kept->assign(text).c_str();
 }
 
 dxscene* dxscene::sc(const char* name, dxscene* scene) {

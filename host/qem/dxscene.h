@@ -2,9 +2,13 @@
 // override a handful of its virtual operations and call the base versions directly.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "lumo/dictionary.h"
 #include "lumo/dvscene.h"
 #include "lumo/generator.h"
+#include "lumo/namestore.h"
 #include "lumo/record.h"
 #include "lumo/simulation.h"
 #include "platform/api.h"
@@ -80,7 +84,7 @@ class QEM_API dxscene : public dvscene {
   // Whether the host leaves the scene out of a frame, and what it would draw inside it: it is
   // excluded, or its option "hide" is on (not 0) and it is not a slide set, which the option
   // hides the slides of but not the set itself.
-  bool leftout();
+  bool leftout() { return excluded || hidden(); }
 
   // Placement.
   void translation(float x, float y, float z);
@@ -173,9 +177,11 @@ class QEM_API dxscene : public dvscene {
 
  private:
   friend class host;
+  // Whether its option "hide" is on and it is not a slide set.
+  bool hidden();
   int excluded = 0;
   int instances = 0;
   unsigned long drawnpass = 0;
   unsigned long loadedpass = 0;
-  textmap<std::string> aliases;
+  namestore<std::unique_ptr<std::string>> aliases;  // each in place: its text is handed out
 };

@@ -1,5 +1,8 @@
 #include "qem/host.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "lumo/record.h"
 #include "qem/hoststate.h"
 
@@ -18,6 +21,7 @@ void host::reset(uint64_t seed) {
   unbindtextures();
   h.texturenames.clear();
   h.textures.clear();
+  forgetnames();
   h.small = new dxscene();
   h.small->name("small");
   h.large = new dxscene();
@@ -57,11 +61,19 @@ bool host::resetdevice() {
 
 namespace {
 
-// Registers the new texture made under name, which no texture has yet.
-IDirect3DTexture9* registered(const char* name, IDirect3DTexture9* made) {
-  hoststate& h = thehost();
-  auto entry = h.textures.emplace(name, hosttexture(made)).first;
-  h.texturenames.emplace(made, entry->first.c_str());
+// Where texture stands or would stand among the named textures, by address.
+std::vector<namedtexture>::iterator placeof(const IDirect3DBaseTexture9* texture) {
+  std::vector<namedtexture>& names = thehost().texturenames;
+  return std::lower_bound(names.begin(), names.end(), texture,
+                          [](const namedtexture& n, const IDirect3DBaseTexture9* t) {
+                            return std::less<>()(n.texture, t);
+                          });
+}
+
+// Registers made as the texture of named, which has none yet.
+IDirect3DTexture9* registered(hosttexture& entry, nameid named, IDirect3DTexture9* made) {
+  entry.reset(made);
+  thehost().texturenames.insert(placeof(made), {made, named});
   return made;
 }
 
@@ -69,26 +81,31 @@ IDirect3DTexture9* registered(const char* name, IDirect3DTexture9* made) {
 
 IDirect3DTexture9* host::texture(const char* name) {
   if (!name) return nullptr;
-  if (auto* found = textfind(thehost().textures, name)) return found->get();
-  return registered(name, maketexture(name));
+  const nameid named = nameof(name);
+  hosttexture& entry = entryof(thehost().textures, named);
+  if (entry) return entry.get();
+  return registered(entry, named, maketexture(name));
 }
 
 const char* host::picturetexture(const char* name, const char* picture) {
-  if (!name || textfind(thehost().textures, name)) return nullptr;
+  if (!name) return nullptr;
+  const nameid named = nameof(name);
+  hosttexture& entry = entryof(thehost().textures, named);
+  if (entry) return nullptr;
   const char* why = nullptr;
   if (IDirect3DTexture9* painted = picture ? makepicturetexture(picture, why) : nullptr) {
-    registered(name, painted);
+    registered(entry, named, painted);
     return nullptr;
   }
-  texture(name);
+  registered(entry, named, maketexture(name));
   return why;
 }
 
 const char* host::texturename(const IDirect3DBaseTexture9* texture) {
   if (!texture) return nullptr;
-  const auto& names = thehost().texturenames;
-  auto found = names.find(texture);
-  return found == names.end() ? nullptr : found->second;
+  const auto found = placeof(texture);
+  const bool named = found != thehost().texturenames.end() && found->texture == texture;
+  return named ? nametext(found->name) : nullptr;
 }
 
 void recordbinding(unsigned long stage, IDirect3DBaseTexture9* texture) {

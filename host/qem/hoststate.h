@@ -1,12 +1,12 @@
 // The host's process-wide state behind dxscene's statics. Internal to libqem.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "lumo/textmap.h"
+#include "lumo/names.h"
 #include "platform/device.h"
 #include "qem/dxscene.h"
 
@@ -16,17 +16,29 @@ struct texturerelease {
 };
 using hosttexture = std::unique_ptr<IDirect3DTexture9, texturerelease>;
 
+// A shared text: whether it is set, and its text.
+struct sharedtext {
+  bool set = false;
+  std::string text;
+};
+
+// A texture the host registered, with its name, for the records.
+struct namedtexture {
+  const IDirect3DBaseTexture9* texture;
+  nameid name;
+};
+
+// The tables "by name" are indexed by the names' numbers (lumo/names.h).
 struct hoststate {
-  textmap<int> integers;
-  textmap<std::string> texts;
+  std::vector<int> integers;     // by name: the shared integers, 0 while unset
+  std::deque<sharedtext> texts;  // by name: the shared texts; a deque keeps each in place
   char keyline[dxscene::keylinesize] = {};
   int ctrl = 0;
   dxscene* main = nullptr;
   int active = 0;
   std::vector<IDirect3DTexture9*> captures;
-  textmap<hosttexture> textures;
-  // The name of each texture, for the records: the key of its entry in textures.
-  std::unordered_map<const IDirect3DBaseTexture9*, const char*> texturenames;
+  std::vector<hosttexture> textures;       // by name: the texture registered under it, or null
+  std::vector<namedtexture> texturenames;  // in the order of the textures' addresses
   dxscene* small = nullptr;
   dxscene* large = nullptr;
   dxscene* plain = nullptr;

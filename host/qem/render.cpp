@@ -29,27 +29,27 @@ void eachpartandchild(dxscene& scene, bool drawing, visit&& each) {
 
 // The draw record of a scene.
 drawof<const char*> drawrecord(dxscene& s, int depth) {
-  const char* fx = s.opt("fx", nullptr);
+  const char* fx = s.options.text(fxname);
   const scenekind kind = s.drawnas();
   const char* shape = kind == scenekind::mesh ? static_cast<mesh&>(s).shapename() : nullptr;
   const content* c = kind == scenekind::content ? &static_cast<content&>(s) : nullptr;
   return {s.label(),
-          fx ? fx : s.opt("effect", nullptr),
-          s.opt("tx", nullptr),
+          fx ? fx : s.options.text(effectname),
+          s.options.text(txname),
           {s.place[0], s.place[1], s.place[2]},
           {s.size[0], s.size[1], s.size[2]},
           {s.turn[0], s.turn[1], s.turn[2], s.turn[3]},
           depth,
           kind,
           shape,
-          s.opt("src", nullptr),
+          s.options.text(srcname),
           s.factor,
           s.alpha,
           s.red,
           s.green,
           s.blue,
           s.slide,
-          s.iopt("distort", 0) != 0,
+          s.options.number(distortname) != 0,
           s.dxscene::fraction(),
           c ? c->face : contentface::card,
           c && !c->lines.empty() ? c->lines.c_str() : nullptr,
@@ -59,11 +59,10 @@ drawof<const char*> drawrecord(dxscene& s, int depth) {
 
 }  // namespace
 
-bool dxscene::leftout() {
-  if (excluded) return true;
+bool dxscene::hidden() {
   if (hostkind == scenekind::content && static_cast<content*>(this)->face == contentface::slides)
     return false;
-  return iopt("hide", 0) != 0;
+  return options.number(hidename) != 0;
 }
 
 int dxscene::init(IDirect3DDevice9*) {

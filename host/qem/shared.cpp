@@ -13,31 +13,29 @@ hoststate& thehost() {
 }
 
 int dxscene::ds(const char* name, int value) {
+  if (!name) return 0;
   hoststate& h = thehost();
   if (value == -1) {
-    const int* found = textfind(h.integers, name);
+    const int* found = entryat(h.integers, nameof(name));
     return found ? *found : 0;
   }
-  if (!name) return 0;
-  if (int* found = textfind(h.integers, name)) {
-    *found = value;
-  } else {
-    h.integers.emplace(name, value);
-  }
+  entryof(h.integers, nameof(name)) = value;
   if (recording()) emit(dsof<const char*>{name, value});
   return value;
 }
 
 const char* dxscene::cm(const char* name, const char* text) {
+  if (!name) return nullptr;
   hoststate& h = thehost();
   if (!text) {
-    const std::string* found = textfind(h.texts, name);
-    return found ? found->c_str() : nullptr;
+    const sharedtext* found = entryat(h.texts, nameof(name));
+    return found && found->set ? found->text.c_str() : nullptr;
   }
-  if (!name) return nullptr;
-  const std::string& stored = textstore(h.texts, name, text);
-  if (recording()) emit(cmof<const char*>{name, stored.c_str()});
-  return stored.c_str();
+  sharedtext& stored = entryof(h.texts, nameof(name));
+  stored.set = true;
+  stored.text.assign(text);
+  if (recording()) emit(cmof<const char*>{name, stored.text.c_str()});
+  return stored.text.c_str();
 }
 
 const char* dxscene::fm(const char* format, ...) {
@@ -127,7 +125,8 @@ IDirect3DTexture9* dxscene::_captures(int index, IDirect3DTexture9* texture) {
 // Textures are registered by the host (host::texture), which owns them; tx only finds them,
 // and a texture handed in is not taken.
 IDirect3DTexture9* dxscene::tx(const char* name, IDirect3DTexture9* /*texture*/) {
-  auto* found = textfind(thehost().textures, name);
+  if (!name) return nullptr;
+  const hosttexture* found = entryat(thehost().textures, nameof(name));
   return found ? found->get() : nullptr;
 }
 

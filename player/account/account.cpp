@@ -62,7 +62,8 @@ void account::tellpending() {
   changes.clear();
 }
 
-void account::tellscreen(const screen& now) {
+void account::tellscreen() {
+  const screen& now = collected;
   bool full = !hasshown;
   if (full || now.captions != shown.captions) {
     if (now.captions.empty()) out << field("caption") << "none\n";
@@ -71,8 +72,7 @@ void account::tellscreen(const screen& now) {
   }
   if (full || !now.samelines(shown)) {
     if (now.lines.empty()) out << field("lines") << "none\n";
-    for (const auto& [where, xs] : now.lines) {
-      const auto& [on, y, text] = where;
+    for (const auto& [on, y, text, xs] : now.lines) {
       std::string at = " on " + on + " at x ";
       for (size_t i = 0; i < xs.size() && i < 4; ++i)
         at += tagged(i ? "," : "", std::to_string(xs[i]));
@@ -85,8 +85,14 @@ void account::tellscreen(const screen& now) {
 
   if (full || now.textures != shown.textures)
     wrapped(out, field("textures"),
-            now.textures.empty() ? std::vector<std::string>{"none"} : now.textures);
-  shown = now;
+            now.textures.empty()
+                ? std::vector<std::string>{"none"}
+                : std::vector<std::string>(now.textures.begin(), now.textures.end()));
+  showncollected();
+}
+
+void account::showncollected() {
+  std::swap(shown, collected);
   hasshown = true;
 }
 
@@ -95,19 +101,19 @@ void account::endstep() {
     bool quiet = execs.empty() && declared.empty();
     if (hasshown && quiet && collected.sameview(shown)) {
       same.add(framenumber, frameclock, collected.lines != shown.lines, changes);
-      shown = collected;
+      showncollected();
       changes.clear();
     } else {
       same.end(out);
       out << "frame " << framenumber << "  (clock " << seconds(frameclock) << ")\n";
-      tellscreen(collected);
+      tellscreen();
       tellpending();
     }
   } else {
-    if (collected.drawn) tellscreen(collected);
+    if (collected.drawn) tellscreen();
     tellpending();
   }
-  collected = screen();
+  collected.clear();
   step = steptype::none;
 }
 

@@ -32,7 +32,12 @@ class account : public observer {
 
   void endstep();
   void tellpending();
-  void tellscreen(const screen& now);
+  // Tells the current step's screen, and how it differs from the one told last; it is then the
+  // one told last.
+  void tellscreen();
+  // The current step's screen becomes the one told last; the former one's room is the next
+  // step's.
+  void showncollected();
 
   std::ostream& out;
   steptype step = steptype::none;

@@ -1,19 +1,24 @@
 #include "player/account/changes.h"
 
+#include <charconv>
+
 #include "player/account/telling.h"
 #include "player/observers/text.h"
 
-void changelist::merge(const change& c) {
+void changelist::merge(std::string_view name, std::string_view before, std::string_view after) {
   for (change& known : list)
-    if (known.name == c.name) {
-      known.after = c.after;
+    if (known.name == name) {
+      known.after.assign(after);
       return;
     }
-  list.push_back(c);
+  change& added = list.add();
+  added.name.assign(name);
+  added.before.assign(before);
+  added.after.assign(after);
 }
 
 void changelist::merge(const changelist& other) {
-  for (const change& c : other.list) merge(c);
+  for (const change& c : other.list) merge(c.name, c.before, c.after);
 }
 
 std::vector<std::string> changelist::items(bool withbefore) const {
@@ -25,22 +30,28 @@ std::vector<std::string> changelist::items(bool withbefore) const {
 }
 
 bool settings::take(const record& r, changelist& into) {
-  std::string key, name, value;
+  std::map<std::string, std::string, std::less<>>* values = nullptr;
+  const char* raw = nullptr;
   if (const auto* d = std::get_if<dsof<const char*>>(&r)) {
-    name = printable(d->name ? d->name : "");
-    key = "ds " + name;
-    value = std::to_string(d->value);
+    values = &integers;
+    raw = d->name;
+    char digits[16];
+    value.assign(digits, std::to_chars(digits, digits + sizeof digits, d->value).ptr);
   } else if (const auto* c = std::get_if<cmof<const char*>>(&r)) {
-    name = printable(c->name ? c->name : "");
-    key = "cm " + name;
-    value = quotedtext(c->value ? c->value : "");
+    values = &texts;
+    raw = c->name;
+    value.clear();
+    appendquoted(value, c->value ? c->value : "");
   } else {
     return false;
   }
-  std::string& known = values[key];
-  if (known != value) {
-    into.merge({name, known.empty() ? "unset" : known, value});
-    known = value;
+  name.clear();
+  appendprintable(name, raw ? raw : "");
+  auto known = values->find(name);
+  if (known == values->end()) known = values->emplace(name, std::string()).first;
+  if (known->second != value) {
+    into.merge(name, known->second.empty() ? "unset" : known->second, value);
+    known->second.assign(value);
   }
   return true;
 }

@@ -25,5 +25,8 @@ void framerun::end(std::ostream& out) {
   out << (scrolls ? ", the lines scrolling\n" : "\n");
   std::vector<std::string> items = changes.items(true);
   if (!items.empty()) wrapped(out, field("changed"), items);
-  *this = framerun();
+  first = last = 0;
+  start = finish = 0.0;
+  scrolls = false;
+  changes.clear();
 }

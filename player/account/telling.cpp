@@ -11,9 +11,15 @@ constexpr size_t width = 100;
 }  // namespace
 
 std::string quotedtext(const std::string& text) {
-  std::string quoted = "\"";
-  quoted += printable(text, "\"\\");
-  return quoted += "\"";
+  std::string quoted;
+  appendquoted(quoted, text);
+  return quoted;
+}
+
+void appendquoted(std::string& out, std::string_view text) {
+  out += '"';
+  appendprintable(out, text, "\"\\");
+  out += '"';
 }
 
 std::string field(const char* name) {

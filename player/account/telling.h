@@ -4,11 +4,14 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A text in double quotes, with bytes that do not print (and the quote and the backslash) as
 // \xHH.
 std::string quotedtext(const std::string& text);
+// The same, appended to out.
+void appendquoted(std::string& out, std::string_view text);
 
 // A field's head: two blanks, the name, padded to a column of 11.
 std::string field(const char* name);

@@ -77,6 +77,7 @@ void console::take(const record& r) {
 }
 
 void console::event(const eventreport& e) {
+  lastplain = plainkey(e.kind, e.value);
   lastevent =
       "event " + printable(e.kind) + " " + printable(e.value) + " -> " + std::to_string(e.result);
 }
@@ -122,7 +123,8 @@ void console::press(const frontsetup& s, liverun& live, int code) {
       [&] { return writeframepicture(s.pictures, s.shown); },
       [] {
         return std::string("the console's pictures are SVG sketches, which always have labels");
-      }};
+      },
+      [] { return std::string("the elapsed time is the presenter's (--presenter, Windows)"); }};
   quitting = live.act(a, keys.controlheld(), own, note);
 }
 
@@ -133,7 +135,7 @@ void console::draw(const frontsetup& s) {
   // the note line when it has nothing else to say.
   content.title = livetitle(s.run, s.record, s.recordout, keys.controlheld());
   const bool recordfails = s.recordout && !s.recordout->good();
-  content.help = scenehelp();
+  content.help = scenehelp(lastplain);
   content.keyline = session::keyline();
   content.lastevent = lastevent;
   content.changed = changed.items();

@@ -51,5 +51,6 @@ class console : public front {
   bool hungup = false;  // the terminal went
   std::string note;
   std::string lastevent;
+  bool lastplain = false;  // whether the last event was a plain key (modehelp.h)
   recentsettings changed;
 };

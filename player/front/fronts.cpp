@@ -38,7 +38,9 @@ struct frontrow {
 
 const frontrow fronts[] = {
     {[](const playeroptions& o) { return o.window; }, makewindow, false},
+    {[](const playeroptions& o) { return o.presenter; }, makepresenter, false},
     {[](const playeroptions& o) { return o.console; }, makeconsole, false},
+    {[](const playeroptions& o) { return o.noarguments; }, makepresenter, true},
     {[](const playeroptions& o) { return !o.script && isterminal(standardstream::input); },
      makeconsole, true},
     {[](const playeroptions&) { return true; }, makeframes, false},
@@ -49,7 +51,13 @@ const frontrow fronts[] = {
 bool front::possible(const playeroptions& o, std::string& error) const {
   if (o.console && o.window)
     error = "the console and the window are two fronts; give --console or --window";
-  else if (live() && o.frames > 0)
+  else if (o.presenter && (o.console || o.window))
+    error = std::string("the presenter is a front of its own, as the ") +
+            (o.console ? "console" : "window") + " is; give --presenter or --" +
+            (o.console ? "console" : "window");
+  else if (o.fullscreen > 0 && !o.presenter)
+    error = "--fullscreen N puts the presenter's program on monitor N; give --presenter too";
+  else if (live() && !endsafterframes() && o.frames > 0)
     error = std::string("the ") + name() +
             " runs its frames in real time; --frames is for a script run (give " + nulldevice +
             " as the SCRIPT to run frames alone)";
@@ -81,7 +89,7 @@ std::unique_ptr<front> choosefront(const playeroptions& o) {
 
 std::string missingfronts() {
   std::string notes;
-  for (auto make : {makeconsole, makewindow}) {
+  for (auto make : {makeconsole, makewindow, makepresenter}) {
     const std::unique_ptr<front> made = make();
     if (const auto* missing = dynamic_cast<const nullfront*>(made.get()))
       notes += "\n" + missing->note() + "\n";
@@ -89,13 +97,25 @@ std::string missingfronts() {
   return notes;
 }
 
+bool front::snapshot(const frontsetup& s, const std::string& name, std::string& error) {
+  return s.pictures.write(name, error).has_value();
+}
+
 std::string writeframepicture(picturefiles& pictures, const framemodel& shown) {
   std::string error;
   const auto written = pictures.write("qem-frame-" + std::to_string(shown.last().frame), error);
-  if (!written) return error;
-  // The file's name first, so that a narrow screen shows it.
-  const std::filesystem::path file = pathof(*written);
-  const std::string folder = nameof(file.parent_path());
-  return "picture " + nameof(file.filename()) + " written" +
+  return written ? writtennote({*written}) : error;
+}
+
+std::string writtennote(const std::vector<std::string>& paths) {
+  // The files' names first, so that a narrow screen shows them.
+  std::string names;
+  for (size_t i = 0; i < paths.size(); ++i)
+    names += (i == 0                  ? ""
+              : i + 1 == paths.size() ? " and "
+                                      : ", ") +
+             nameof(pathof(paths[i]).filename());
+  const std::string folder = nameof(pathof(paths.front()).parent_path());
+  return (paths.size() == 1 ? "picture " : "pictures ") + names + " written" +
          (folder.empty() ? "" : " in " + folder);
 }

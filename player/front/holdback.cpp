@@ -2,7 +2,7 @@
 
 void holdback::take(const record& r) {
   if (holding) {
-    kept.emplace_back(keep(r));
+    keepin(records.add(), r);
   } else {
     target.take(r);
   }
@@ -10,7 +10,7 @@ void holdback::take(const record& r) {
 
 void holdback::frame(int n, double clock) {
   if (holding) {
-    kept.emplace_back(keptframe{n, clock});
+    frames.push_back(keptframe{records.size(), n, clock});
   } else {
     target.frame(n, clock);
   }
@@ -19,13 +19,12 @@ void holdback::frame(int n, double clock) {
 void holdback::release(const command& c, int line) {
   holding = false;
   target.begin(c, line);
-  for (const auto& report : kept) {
-    if (const auto* r = std::get_if<keptrecord>(&report)) {
-      target.take(view(*r));
-    } else {
-      const auto& f = std::get<keptframe>(report);
-      target.frame(f.n, f.clock);
-    }
+  size_t next = 0;  // the next frame report
+  for (size_t i = 0; i <= records.size(); ++i) {
+    for (; next < frames.size() && frames[next].before == i; ++next)
+      target.frame(frames[next].n, frames[next].clock);
+    if (i < records.size()) target.take(view(records[i]));
   }
-  kept.clear();
+  records.clear();
+  frames.clear();
 }

@@ -10,9 +10,8 @@
 #pragma once
 
 #include <string>
-#include <variant>
-#include <vector>
 
+#include "player/observers/reusedlist.h"
 #include "player/run/observer.h"
 
 class holdback : public observer {
@@ -32,11 +31,16 @@ class holdback : public observer {
   void finish() override { target.finish(); }
 
  private:
+  // A frame report, kept before the record kept at index before.
   struct keptframe {
+    size_t before;
     int n;
     double clock;
   };
   observer& target;
   bool holding = false;
-  std::vector<std::variant<keptrecord, keptframe>> kept;
+  // Kept in the room of the reports held before, so that holding frames alike allocates
+  // nothing once as many have been held.
+  reusedlist<keptrecord> records;
+  reusedlist<keptframe> frames;
 };

@@ -24,6 +24,7 @@ const functionkey functionkeys[] = {
     {7, type::holdcontrol, "", "", "F7 Ctrl for the next key"},
     {9, type::labels, "", "", "F9 labels"},
     {10, type::quit, "", "", "F10 or Esc q: quit"},
+    {11, type::elapsed, "", "", "F11 elapsed time from 0"},
 };
 
 // The other keys, for the help bar.

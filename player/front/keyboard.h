@@ -11,7 +11,7 @@
 // - The function keys of the table in keys.cpp send the other events and the fronts' actions:
 //   F2 picture, F3 ("shift", "down"), F4 "stop", F5 ("amico", "down"), F6 ("amico", "a"),
 //   F7 Control for the next event (F7 again lets it go), F9 the labels over the drawn frame,
-//   F10 (or Esc then q) quit.
+//   F10 (or Esc then q) quit, F11 the presenter's elapsed time from 0 again.
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ struct keyaction {
     snapshot,     // write the picture of the last frame
     holdcontrol,  // F7: Control is held for the next key, or let go
     labels,       // F9: the labels over the drawn frame, on or off
+    elapsed,      // F11: the presenter's elapsed time from 0 again
     quit,
   };
   type what = type::none;

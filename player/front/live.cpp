@@ -90,6 +90,9 @@ bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, s
     case keyaction::type::labels:
       note = keys.labels();
       break;
+    case keyaction::type::elapsed:
+      note = keys.elapsed();
+      break;
     case keyaction::type::holdcontrol:
       note = controlheld ? "Ctrl is held for the next key" : "Ctrl let go";
       break;
@@ -100,14 +103,17 @@ bool liverun::act(const keyaction& a, bool controlheld, const frontkeys& keys, s
   return false;
 }
 
+std::string recordstate(const std::string& record, const std::ostream* recordout) {
+  if (record.empty()) return "";
+  return (recordout && !recordout->good() ? "not recording: cannot write " : "recording to ") +
+         record;
+}
+
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld) {
   std::string title = "qem-player   " + session::mainlabel() + "   frame " +
                       std::to_string(s.framecount()) + "   clock " + seconds(session::clock());
-  if (!record.empty())
-    title +=
-        (recordout && !recordout->good() ? "   not recording: cannot write " : "   recording to ") +
-        record;
+  if (!record.empty()) title += "   " + recordstate(record, recordout);
   if (controlheld) title += "   Ctrl held for the next key";
   return title;
 }

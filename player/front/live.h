@@ -38,10 +38,12 @@ class liverun {
   // not held already.
   bool send(const keyaction& a, std::string& problem);
   // What a front does for the keys that are its own: write the picture of the frame shown,
-  // turn the labels over it on or off; each tells how it went, for the note.
+  // turn the labels over it on or off, count the elapsed time from 0 again; each tells how it
+  // went, for the note.
   struct frontkeys {
     std::function<std::string()> snapshot;
     std::function<std::string()> labels;
+    std::function<std::string()> elapsed;
   };
   // Does what a key's action says: sends its event, or does the front's own (keys), and says in
   // note what the operator should know (Control held or let go, a key that means nothing
@@ -69,8 +71,11 @@ class liverun {
   long long counted = 0;
 };
 
+// Whether the record is written and where: "recording to FILE" (record; empty for none:
+// ""), or once recordout has failed, "not recording: cannot write FILE".
+std::string recordstate(const std::string& record, const std::ostream* recordout);
+
 // The title of a live front: the main scene, the frame number and the host clock, the
-// record's file (record; empty for none) or, once recordout has failed, that it cannot be
-// written, and whether Control waits for the next key.
+// record's state (recordstate), and whether Control waits for the next key.
 std::string livetitle(const session& s, const std::string& record, const std::ostream* recordout,
                       bool controlheld);

@@ -266,8 +266,21 @@ std::optional<char> modeofmeta(const std::optional<std::string>& metac) {
   return c == '-' || c == ':' ? 'n' : c;
 }
 
-std::vector<std::string> scenehelp() {
-  if (auto mode = modeofmeta(session::sharedtext("meta:c"))) return modehelp(*mode, session::alias);
+std::optional<char> modeafter(const std::optional<std::string>& metac,
+                              const std::optional<std::string>& metao, bool plainkey) {
+  const std::optional<char> found = modeofmeta(metac);
+  if (found != 'n' || !plainkey || !metao || metao->size() != 1) return found;
+  const char key = (*metao)[0];
+  return among(key, "n:;") ? 'n' : key;
+}
+
+bool plainkey(const std::string& kind, const std::string& value) {
+  return kind == "key" && value.size() == 1;
+}
+
+std::vector<std::string> scenehelp(bool plainkey) {
+  if (auto mode = modeafter(session::sharedtext("meta:c"), session::sharedtext("meta:o"), plainkey))
+    return modehelp(*mode, session::alias);
   return {"the scene shows no command mode"};
 }
 

@@ -101,9 +101,20 @@ std::vector<std::string> modehelp(char mode, const aliasreader& alias);
 // tells none (unset, or not one character).
 std::optional<char> modeofmeta(const std::optional<std::string>& metac);
 
-// The help of the main scene as it stands, as a live front shows it: its mode's (the shared
-// text "meta:c"), read through the session; one item saying so when it shows no mode.
-std::vector<std::string> scenehelp();
+// The mode the scene is in after its last key. It publishes "meta:c" and "meta:o" as a key
+// reaches it, before it acts on the key: the mode that key found and the key's character. A plain
+// key (one character, not a named key such as space, whose "meta:o" is its name's first letter)
+// that found no mode chose its own, unless it was n, ':' or ';'; any other key left the mode as
+// it found it, or as the key said (n, space). plainkey: whether the last key was a plain key.
+std::optional<char> modeafter(const std::optional<std::string>& metac,
+                              const std::optional<std::string>& metao, bool plainkey);
+// Whether an event is a plain key: ("key", c) of one character.
+bool plainkey(const std::string& kind, const std::string& value);
+
+// The help of the main scene as it stands, as a live front shows it: its mode's (modeafter, from
+// the shared texts "meta:c" and "meta:o"), read through the session; one item saying so when it
+// shows no mode. plainkey: whether the last event the scene was sent was a plain key.
+std::vector<std::string> scenehelp(bool plainkey);
 
 // What a key's claim is about: its row's name with "%c" the key, and an '@' name read from the
 // alias table (the name itself where it has no alias).

@@ -1,5 +1,6 @@
 #include "player/front/presenterview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,6 +46,16 @@ std::string statuslines(const frameview& view) {
   return status;
 }
 
+picturebox programbox(int width, int height) {
+  // The wider side is cut to 4:3 of the other: width / height against framewidth / frameheight.
+  const long long w = std::max(width, 0), h = std::max(height, 0);
+  const long long fitw = std::min(w, h * framewidth / frameheight);
+  const long long fith = std::min(h, w * frameheight / framewidth);
+  const double left = static_cast<double>((w - fitw) / 2),
+               top = static_cast<double>((h - fith) / 2);
+  return {left, top, left + static_cast<double>(fitw), top + static_cast<double>(fith)};
+}
+
 std::string timeofday(double seconds) {
   const long long whole = static_cast<long long>(std::floor(std::fmax(seconds, 0.0))) % 86400;
   char text[16];
@@ -88,6 +99,11 @@ presenterpicture presenterlayout(const presenterinfo& info) {
   const size_t columns = static_cast<size_t>(sidewidth / small.advance);
   for (size_t at = 0; at < info.record.size() && at < 3 * columns; at += columns)
     single(p, side, y, sidewidth, info.record.substr(at, columns), small, plain);
+  // The front's keys, in the rows left beside the frame.
+  y += 8;
+  const int row = small.pixels + 4;
+  const int rowsleft = (static_cast<int>(p.frame.bottom) - y) / row;
+  listed(p, side, y, sidewidth, info.keys, static_cast<size_t>(std::max(rowsleft, 0)), small, dim);
   // Under the frame: the status line and the mode's keys, the key line, the settings, a note.
   y = static_cast<int>(p.frame.bottom) + margin;
   const int all = framewidth - 2 * margin;
@@ -96,7 +112,9 @@ presenterpicture presenterlayout(const presenterinfo& info) {
   single(p, margin, y, all, "key line: " + printable(info.keyline), small, plain);
   std::vector<std::string> changed{"changed:"};
   changed.insert(changed.end(), info.changed.begin(), info.changed.end());
-  listed(p, margin, y, all, changed, 2, small, dim);
+  // As many rows as the picture holds below, but the note's.
+  const int rowsbelow = (frameheight - margin - y) / row - 1;
+  listed(p, margin, y, all, changed, static_cast<size_t>(std::max(rowsbelow, 1)), small, dim);
   if (!info.note.empty() && y + small.pixels <= frameheight - margin)
     single(p, margin, y, all, info.note, small, warm);
   return p;

@@ -4,7 +4,8 @@
 //
 //   the program's frame, scaled down, at the top left, the labels over it when asked;
 //   beside it, large, the time elapsed since the start (a key resets it) and the clock, then
-//   the frames per second and the frames dropped, whether a record is written and where;
+//   the frames per second and the frames dropped, whether a record is written and where, and the
+//   front's own keys;
 //   under it the status line and the mode the scene is in, that mode's keys with what each
 //   does (the help every live front shows), the key line, the shared settings changed lately,
 //   and a note (a picture written, a folder that cannot be written).
@@ -27,6 +28,7 @@ struct presenterinfo {
   double rate = 0.0;                 // frames per second
   long long dropped = 0;             // frames the live run could not draw in their time
   std::string record;                // "recording to FILE", or why not; empty: none
+  std::vector<std::string> keys;     // the front's keys (keyboard.h's keyhelp)
   std::string note;
 };
 
@@ -45,6 +47,11 @@ struct presenterpicture {
 // Where each part of the view stands; every line lies wholly inside the picture and none over
 // another or over the frame.
 presenterpicture presenterlayout(const presenterinfo& info);
+
+// Where the program's frame stands in a window whose inside is width by height pixels (a whole
+// screen with --fullscreen): as large as it fits at 4:3, centred, in whole pixels; the rest are
+// the bars beside it (a wider screen) or over and under it (a taller one).
+picturebox programbox(int width, int height);
 
 // The status lines of a frame: the lines that a scene drew on itself (not on the host's text
 // scenes "small", "plain" and "large"), in order, joined by two blanks.

@@ -1,6 +1,8 @@
 #include "player/observers/framemodel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "draw/faces.h"
 #include "draw/stage.h"
@@ -8,10 +10,6 @@
 namespace {
 
 using text = const char*;
-
-keptext kept(const char* t) {
-  return keptext(t);
-}
 
 // Whether a record is part of what the screen shows.
 bool shows(recordop op) {
@@ -29,19 +27,29 @@ bool iscontent(const drawnscene& s) {
   return s.drawn.kind == scenekind::content;
 }
 
+// Whether label is "SET/K", the k-th slide of the set.
+bool isslide(std::string_view label, std::string_view set, int k) {
+  char number[16];
+  const std::string_view digits(number, std::to_chars(number, number + sizeof number, k).ptr);
+  return label.size() == set.size() + 1 + digits.size() && label.starts_with(set) &&
+         label[set.size()] == '/' && label.ends_with(digits);
+}
+
 }  // namespace
 
+// The world lasts from frame to frame; the lists start empty.
 void framemodel::restart(int n, double clock) {
-  frameview fresh;
-  fresh.world = std::move(view.world);  // the world lasts from frame to frame
-  view = std::move(fresh);
+  view.lines.clear();
+  view.captions.clear();
+  view.scenes.clear();
+  view.textures.clear();
   ++begun;
   view.frame = n;
   view.clock = clock;
   this->fresh = false;
   placed = true;
   open.clear();
-  stage0 = keptext();
+  stage0.assign(nullptr);
 }
 
 void framemodel::begin(const command&, int) {
@@ -65,25 +73,27 @@ void framemodel::take(const record& r) {
   if (const auto* w = std::get_if<walkof<text>>(&r)) {
     view.world.walkx = w->x;
     view.world.walky = w->y;
-    view.world.facing = w->facing ? w->facing : "";
+    view.world.facing.assign(w->facing ? w->facing : "");
     return;
   }
   if (!shows(opof(r))) return;
   if (fresh) restart(view.frame, view.clock);
   std::visit(overloaded{
-                 [&](const messageof<text>& m) { view.lines.push_back(m.as<keptext>(kept)); },
-                 [&](const displayof<text>& d) { view.captions.push_back(d.as<keptext>(kept)); },
+                 [&](const messageof<text>& m) { keepin(view.lines.add(), m); },
+                 [&](const displayof<text>& d) { keepin(view.captions.add(), d); },
                  [&](const textureof<text>& t) {
-                   view.textures.push_back(t.as<keptext>(kept));
-                   if (t.stage == 0) stage0 = t.texture;
+                   keepin(view.textures.add(), t);
+                   if (t.stage == 0) stage0.assign(t.texture);
                  },
                  [&](const drawof<text>& d) {
                    // The scene it stands in: the one being drawn a level up (the last one,
                    // should the records skip a level).
                    const size_t depth = static_cast<size_t>(std::max(d.depth, 0));
                    if (open.size() > depth) open.resize(depth);
-                   view.scenes.push_back(
-                       {d.as<keptext>(kept), open.empty() ? -1 : open.back(), stage0, {}});
+                   drawnscene& s = view.scenes.add();
+                   keepin(s.drawn, d);
+                   s.parent = open.empty() ? -1 : open.back();
+                   s.bound = stage0;
                    open.push_back(static_cast<int>(view.scenes.size()) - 1);
                    placed = false;
                  },
@@ -98,9 +108,9 @@ const frameview& framemodel::last() const {
 }
 
 void framemodel::place() const {
-  std::vector<drawnscene>& scenes = view.scenes;
+  reusedlist<drawnscene>& scenes = view.scenes;
   // The host's content that takes its place on the stage: unplaced, not inside other content.
-  std::vector<int> staged;
+  staged.clear();
   for (size_t i = 0; i < scenes.size(); ++i) {
     drawnscene& s = scenes[i];
     s.stageplace = -1;
@@ -137,10 +147,9 @@ void framemodel::place() const {
   for (size_t i = 0; i < scenes.size(); ++i) {
     drawnscene& set = scenes[i];
     if (!iscontent(set) || set.drawn.face != contentface::slides) continue;
-    const std::string wanted =
-        set.label() + "/" + std::to_string(currentslide(set.drawn.slide, set.drawn.count) + 1);
+    const int k = currentslide(set.drawn.slide, set.drawn.count) + 1;
     for (size_t j = i + 1; j < scenes.size(); ++j)
-      if (scenes[j].parent == static_cast<int>(i) && scenes[j].label() == wanted)
+      if (scenes[j].parent == static_cast<int>(i) && isslide(scenes[j].label(), set.label(), k))
         set.currentslide = static_cast<int>(j);
   }
   placed = true;

@@ -17,8 +17,11 @@
 
 #include "draw/standing.h"
 #include "draw/world.h"
+#include "player/observers/reusedlist.h"
 #include "player/run/observer.h"
 
+// The record, the parent and the texture bound come with the scene's draw record; the rest is
+// worked out when the picture is asked for (framemodel::last).
 struct drawnscene {
   drawof<keptext> drawn;  // its record
   int parent = -1;        // the index in the frame's scenes of the scene it stands in, or -1
@@ -33,14 +36,16 @@ struct drawnscene {
   const std::string& label() const { return drawn.scene.str(); }
 };
 
+// The lists are refilled in their own room at every picture (reusedlist), so that keeping
+// frame after frame allocates nothing once they have been as long.
 struct frameview {
   int frame = 0;  // 0 before the first frame
   double clock = 0.0;
   worldstate world;
-  std::vector<messageof<keptext>> lines;
-  std::vector<displayof<keptext>> captions;
-  std::vector<drawnscene> scenes;  // in the order drawn, each after the scene it stands in
-  std::vector<textureof<keptext>> textures;
+  reusedlist<messageof<keptext>> lines;
+  reusedlist<displayof<keptext>> captions;
+  reusedlist<drawnscene> scenes;  // in the order drawn, each after the scene it stands in
+  reusedlist<textureof<keptext>> textures;
 };
 
 // Keeps the picture of the last frame. A frame starts a new picture; so does a command that
@@ -64,7 +69,8 @@ class framemodel : public observer {
   // how many the frame shows.
   void place() const;
   mutable frameview view;
-  mutable bool placed = true;  // whether every scene drawn has its standing
+  mutable bool placed = true;       // whether every scene drawn has its standing
+  mutable std::vector<int> staged;  // while placing: the scenes on the stage, in order
   unsigned long begun = 0;
   bool fresh = false;     // a command began: its first drawing replaces the picture
   std::vector<int> open;  // the scenes being drawn, by depth

@@ -63,6 +63,12 @@ void jsonbuilder::separate() {
   started.back() = true;
 }
 
+void jsonbuilder::clear() {
+  out.clear();
+  started.clear();
+  afterkey = false;
+}
+
 jsonbuilder& jsonbuilder::openobject() {
   separate();
   out += '{';

@@ -49,6 +49,8 @@ class jsonbuilder {
   }
 
   const std::string& text() const { return out; }
+  // Empties it for another value, keeping its room.
+  void clear();
 
  private:
   void separate();

@@ -22,7 +22,7 @@ const char* ornull(const std::optional<std::string>& label) {
 }  // namespace
 
 jsonbuilder& tracewriter::open(const char* op) {
-  line = jsonbuilder();
+  line.clear();
   return line.openobject().member("op", op);
 }
 

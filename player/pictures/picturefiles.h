@@ -4,6 +4,11 @@
 // drawn through the device, written as PNG. Where no frame is drawn (the Linux build, Windows
 // without a Direct3D device, or a device lost at that moment) it is the frame's SVG sketch
 // instead, NAME.svg, and the player says so on standard error, once for each reason.
+//
+// The presenter's view (player/front/presenterview.h) is written beside the frame, with the
+// presenter (NAME-presenter.png, qem-presenter-N.png): drawn through the device only, it has
+// no sketch, and where no frame is drawn it is not written, which the player says once for each
+// reason.
 #pragma once
 
 #include <functional>
@@ -33,18 +38,34 @@ class picturefiles {
   // (refused() then tells so). Either form of NAME must be free, so that a script refused on
   // one platform is refused on every one.
   std::optional<std::string> write(const std::string& name, std::string& error);
+  // Writes the presenter's view as NAME.png, drawn by paint on the device (false when it cannot
+  // draw now), checked as write's pictures are. The path written; none with error when it
+  // cannot be written, and none with error empty where no frame is drawn.
+  using viewpainter = std::function<bool(drawing&)>;
+  std::optional<std::string> writeview(const std::string& name, const viewpainter& paint,
+                                       std::string& error);
+  // Whether the picture NAME.png (and its sketch NAME.svg, when sketched) would be none of the
+  // run's other files, as write and writeview check it; if not, error says why and refused()
+  // tells so from then on. For pictures written together, so that a refusal writes none.
+  bool free(const std::string& name, bool sketched, std::string& error);
   // Whether a picture was refused as one of the run's other files.
   bool refused() const { return refusal; }
+  // Whether pictures can be made in the folder (a double-click from a folder this user cannot
+  // write to); if not, why says so.
+  bool writable(std::string& why) const;
 
  private:
   std::string path(const std::string& name, const char* ending) const;
-  void note(const std::string& reason);
+  // Why no frame is drawn now.
+  std::string nodrawing() const;
+  // Says once what is written instead.
+  void note(const std::string& told);
   std::string folder;
   const framemodel& shown;
   drawnframes* drawn;
   std::string why;
   std::ostream& notes;
-  std::set<std::string> noted;  // the reasons told
+  std::set<std::string> noted;  // what was told
   guard allowed;
   bool refusal = false;
 };

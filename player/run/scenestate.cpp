@@ -11,7 +11,10 @@ std::optional<std::string> labelof(dxscene* scene) {
 }
 
 optionlist optionsof(const dxscene& scene) {
-  optionlist sorted(scene.options.texts.begin(), scene.options.texts.end());
+  const auto& texts = scene.options.texts;
+  optionlist sorted;
+  for (size_t i = 0; i < texts.size(); ++i)
+    sorted.emplace_back(nametext(texts.nameat(i)), texts.valueat(i)->text);
   std::sort(sorted.begin(), sorted.end());
   return sorted;
 }

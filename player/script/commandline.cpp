@@ -30,9 +30,8 @@ struct flagoption {
 };
 
 const flagoption flagoptions[] = {
-    {"--help", &playeroptions::help},
-    {"--console", &playeroptions::console},
-    {"--window", &playeroptions::window},
+    {"--help", &playeroptions::help},     {"--console", &playeroptions::console},
+    {"--window", &playeroptions::window}, {"--presenter", &playeroptions::presenter},
     {"--labels", &playeroptions::labels},
 };
 
@@ -52,11 +51,16 @@ const valueoption valueoptions[] = {
      [](const std::string& v, playeroptions& out) {
        return readnumber(v, out.frames) && out.frames >= 0;
      }},
+    {"--fullscreen", "a monitor's number, 1 for the primary",
+     [](const std::string& v, playeroptions& out) {
+       return readnumber(v, out.fullscreen) && out.fullscreen >= 1;
+     }},
 };
 
 }  // namespace
 
 bool readcommandline(int argc, const char* const* argv, playeroptions& out, std::string& error) {
+  out.noarguments = argc <= 1;
   bool optionsended = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view word = argv[i];
@@ -145,10 +149,20 @@ std::string usage() {
              "  --console            the interactive console, after SCRIPT if one is given\n"
              "  --window             the window (Windows): frames drawn in real time, the keys\n"
              "                       as at the console, after SCRIPT if one is given\n"
+             "  --presenter          two windows (Windows), after SCRIPT if one is given: the\n"
+             "                       program, the audience's frame alone, and the presenter's\n"
+             "                       view: the frame scaled down, the status line, the mode and\n"
+             "                       its keys, the key line, the settings changed, the elapsed\n"
+             "                       time and the clock, the rate, the record. --frames N ends\n"
+             "                       it after N frames; snapshot NAME writes NAME-presenter.png\n"
+             "                       too. The Windows player with no arguments at all opens it\n"
+             "  --fullscreen N       the presenter's program as a borderless window over the\n"
+             "                       whole of monitor N (1 the primary), at 4:3 with bars\n"
              "  --labels             the scenes' labels drawn over the picture (the drawn frame\n"
-             "                       of --png, snapshot and the window; F9 in the window turns\n"
-             "                       them on and off): a diagnostic, which the audience's\n"
-             "                       picture has not. The SVG sketch always has them\n"
+             "                       of --png, snapshot and the window; with --presenter over\n"
+             "                       the presenter's view only; F9 turns them on and off): a\n"
+             "                       diagnostic, which the audience's picture has not. The SVG\n"
+             "                       sketch always has them\n"
              "  --help               this text\n"
              "An option's value may also follow it after '=' (--seed=7); -- ends the options\n"
              "(a SCRIPT whose name starts with - follows it).\n"
@@ -157,21 +171,24 @@ std::string usage() {
              "\n") +
          scripthelp +
          "\n"
-         "The console (a terminal; Linux) and the window (Windows) run frames in real time,\n"
-         "one per step, and send each key to the main scene at once: a character c as\n"
-         "(key, c); space, Backspace, Return and Tab as key space, back, return and tab; the\n"
-         "arrows as (arrow, up/down/left/right); Ctrl+letter as the letter with Control held.\n"
-         "F2 writes the frame shown as qem-frame-N (N its frame number) in the --png folder\n"
-         "or the current one (the console: its SVG sketch; the window: PNG), F3 sends\n"
+         "The console (a terminal; Linux), the window and the presenter (Windows) run frames\n"
+         "in real time, one per step, and send each key to the main scene at once: a\n"
+         "character c as (key, c); space, Backspace, Return and Tab as key space, back,\n"
+         "return and tab; the arrows as (arrow, up/down/left/right); Ctrl+letter as the\n"
+         "letter with Control held. F2 writes the frame shown as qem-frame-N (N its frame\n"
+         "number) in the --png folder or the current one (the console: its SVG sketch; the\n"
+         "window: PNG; the presenter: qem-presenter-N.png beside it), F3 sends\n"
          "(shift, down), F4 stop, F5 (amico, down),\n"
          "F6 (amico, a), F7 holds Control for the next key, F9 the labels on the drawn\n"
-         "frame (the window), F10 or Esc q quits.\n"
+         "frame (the window; the presenter's view), F10 or Esc q quits, F11 counts the\n"
+         "presenter's elapsed time from 0. In the windows a key held with Alt alone is the\n"
+         "system's (Alt+F4 closes the window and ends the run); closing a window ends it.\n"
          "\n"
          "Exit status: 0 done; 1 the run could not start or go on (a plug-in, an entry,\n"
          "a scene, the catalogue, a file, a picture, standard input or output, the clock,\n"
-         "memory, the terminal, the window); 2 a bad option, an output that is the same file\n"
-         "as an input or another output, an unreadable script line, or a console or window\n"
-         "that cannot run with the options (or without a terminal, or in a build without a\n"
-         "window). A signal (SIGINT, SIGTERM, SIGHUP) ends the run with every file written,\n"
+         "memory, the terminal, the windows); 2 a bad option, an output that is the same file\n"
+         "as an input or another output, an unreadable script line, or a console, window or\n"
+         "presenter that cannot run with the options (or without a terminal, or in a build\n"
+         "without one). A signal (SIGINT, SIGTERM, SIGHUP) ends the run with every file written,\n"
          "and then the player with the signal.\n";
 }

@@ -18,9 +18,12 @@ struct playeroptions {
   std::optional<std::string> png;       // the folder of the PNG pictures
   bool console = false;
   bool window = false;
-  bool labels = false;  // the scenes' labels drawn over the drawn frame
+  bool presenter = false;  // the program's window and the presenter's
+  int fullscreen = 0;      // the monitor the program covers (1 the primary); 0: a window
+  bool labels = false;     // the scenes' labels drawn over the drawn frame (the presenter's)
   bool help = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
+  bool noarguments = false;           // none at all, as a double-click on the program starts it
 };
 
 // Reads argv. On an unknown option, a missing or bad value or a second SCRIPT it returns

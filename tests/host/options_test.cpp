@@ -51,6 +51,20 @@ TEST_F(options, optstoresacopy) {
   EXPECT_STREQ(scene->opt("t", nullptr), "first");
 }
 
+// A text the host hands out stays in place while other options and aliases are added.
+TEST_F(options, atextstaysvaliduntilitsownentrychanges) {
+  const char* first = scene->opt("first", "1");
+  const char* alias = scene->eq("a", "b");
+  for (int i = 0; i < 100; ++i) {
+    scene->opt(dxscene::fm("option %d", i), "x");
+    scene->eq(dxscene::fm("key %d", i), "y");
+  }
+  EXPECT_EQ(scene->opt("first", nullptr), first);
+  EXPECT_STREQ(first, "1");
+  EXPECT_EQ(scene->eq("a", nullptr), alias);
+  EXPECT_STREQ(alias, "b");
+}
+
 TEST_F(options, pointeroptionsandsubscenesshareonestore) {
   auto* slides = new dxscene();
   scene->popt("slides", slides);

@@ -38,6 +38,28 @@ TEST(picture, keepsthelastframeuntilsomethingdrawsanew) {
   EXPECT_EQ(p.last().clock, 1.0);
 }
 
+// Each picture begins with no texture bound and none of the last picture's scenes, texts and
+// textures, whatever room they left.
+TEST(picture, beginseachframeafresh) {
+  framemodel p;
+  p.frame(1, 0.5);
+  p.take(textureof<const char*>{0, "a texture name longer than sixteen bytes"});
+  take(p, {.scene = "first", .depth = 0});
+  take(p, {.scene = "second", .depth = 1});
+  p.take(message("one"));
+  p.take(displayof<const char*>{"first", "caption"});
+  p.frame(2, 1.0);
+  take(p, {.scene = "third", .depth = 0});
+  ASSERT_EQ(p.last().scenes.size(), 1u);
+  EXPECT_EQ(p.last().scenes[0].label(), "third");
+  EXPECT_EQ(p.last().scenes[0].parent, -1);
+  EXPECT_FALSE(p.last().scenes[0].bound) << "no texture bound in this frame";
+  EXPECT_FALSE(p.last().scenes[0].stands.texture);
+  EXPECT_TRUE(p.last().lines.empty());
+  EXPECT_TRUE(p.last().captions.empty());
+  EXPECT_TRUE(p.last().textures.empty());
+}
+
 // The frame model: each scene stands in the scene it was drawn inside, and takes its effect,
 // texture and tint from it by the host's rule.
 class standing : public ::testing::Test {

@@ -63,4 +63,30 @@ TEST(holdback, releasesthekeptframesafterthecommand) {
   EXPECT_EQ(held.str(), direct.str());
 }
 
+// Held again, in the room of the reports held before: only the new ones come out, in their
+// order, frames that no record follows included, and a record of another kind where one of the
+// first kind was kept.
+TEST(holdback, heldagainreleasesonlythenewreportsastheycame) {
+  std::ostringstream direct, held;
+  tracewriter directtrace(direct), heldtrace(held);
+  holdback back(heldtrace);
+  back.hold();
+  twoframes(back);
+  back.release(framecommand(2), 7);
+  twoframes(directtrace);
+  const auto fewer = [](observer& to) {
+    to.take(cmof<const char*>{"meta:m", nullptr});
+    to.frame(3, 0.05);
+    to.frame(4, 0.0625);
+  };
+  direct.str("");
+  held.str("");
+  directtrace.begin(framecommand(2), 8);
+  fewer(directtrace);
+  back.hold();
+  fewer(back);
+  back.release(framecommand(2), 8);
+  EXPECT_EQ(held.str(), direct.str());
+}
+
 }  // namespace

@@ -21,6 +21,32 @@ TEST(modeofmeta, readsthemodethatthescenepublishes) {
     EXPECT_EQ(modeofmeta(row.metac), row.mode) << row.metac.value_or("unset");
 }
 
+// The mode after the last key, from what the scene published as that key reached it: the mode
+// the key found ("meta:c") and the key ("meta:o").
+TEST(modeafter, isthemodethatakeychoseinnomode) {
+  const struct {
+    const char* what;
+    std::optional<std::string> metac, metao;
+    bool plain;
+    std::optional<char> mode;
+  } rows[] = {
+      {"a letter in no mode chooses its mode", ":", "x", true, 'x'},
+      {"a digit too", ":", "7", true, '7'},
+      {"n leaves the mode", "-", "n", true, 'n'},
+      {"so do : and ;", ":", ";", true, 'n'},
+      {"a command keeps the mode", "x", "w", true, 'x'},
+      {"space in a mode ends it (its meta:o is s)", ":", "s", false, 'n'},
+      {"an arrow in no mode chooses none (meta:o u)", ":", "u", false, 'n'},
+      {"the NUL of an empty key chooses no mode that has a name", ":", "", true, 'n'},
+      {"no meta:c, no mode", std::nullopt, "x", true, std::nullopt},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(modeafter(row.metac, row.metao, row.plain), row.mode) << row.what;
+  EXPECT_TRUE(plainkey("key", "x"));
+  EXPECT_FALSE(plainkey("key", "space"));
+  EXPECT_FALSE(plainkey("arrow", "u"));
+}
+
 class modehelptest : public hostfixture {
  protected:
   void SetUp() override {

@@ -56,7 +56,13 @@ int startedplayer::wait(std::chrono::milliseconds patience) {
 
 std::string onterminal(const std::string& command, const std::string& keys) {
   const std::string log = tempfile("terminal.log", "");
-  runshell("(" + keys + ") | TERM=xterm script -qec " + shellword(command) + " " + shellword(log) +
-           " >/dev/null");
+  // -f writes each output to the log at once, for whenshown.
+  runshell("TERMINALLOG=" + shellword(log) + "; export TERMINALLOG; (" + keys +
+           ") | TERM=xterm script -qfec " + shellword(command) + " \"$TERMINALLOG\" >/dev/null");
   return readfile(log);
+}
+
+std::string whenshown(const std::string& text) {
+  return "waited=0; until grep -aqF -- " + shellword(text) +
+         " \"$TERMINALLOG\" || [ $waited -ge 200 ]; do sleep 0.05; waited=$((waited + 1)); done";
 }

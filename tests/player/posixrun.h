@@ -20,6 +20,11 @@ struct startedplayer {
 startedplayer startplayer(const std::vector<std::string>& args);
 
 // Runs the shell command on a pseudo-terminal of its own (script(1), TERM=xterm), with what
-// the shell commands keys write (such as "sleep 1; printf n") typed into it; returns all that
-// the terminal was sent.
+// the shell commands keys write (such as "printf n") typed into it; returns all that the
+// terminal was sent. Both run with $TERMINALLOG, the file that holds what the terminal has been
+// sent so far.
 std::string onterminal(const std::string& command, const std::string& keys = "true");
+
+// The shell commands that wait until the terminal of onterminal has been sent text (at most
+// ten seconds), so that what comes next waits on what it needs rather than on a timer.
+std::string whenshown(const std::string& text);

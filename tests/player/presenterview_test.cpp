@@ -31,6 +31,7 @@ presenterinfo crowded() {
   info.rate = 59.94;
   info.dropped = 12345678;
   info.record = "recording to C:\\Users\\someone\\" + std::string(400, 'r') + ".play";
+  for (int i = 0; i < 60; ++i) info.keys.push_back(std::to_string(i) + " a key of the front");
   info.note = "cannot write the folder " + std::string(300, 'f');
   return info;
 }
@@ -64,6 +65,7 @@ TEST(presenterview, tellsthetimesandwhatwasleftout) {
   EXPECT_TRUE(has("59.9 fps, 12345678 dropped"));
   EXPECT_TRUE(has(" more")) << "the help that does not fit is counted";
   EXPECT_TRUE(has("recording to C:\\Users"));
+  EXPECT_TRUE(has("0 a key of the front"));
 }
 
 TEST(presenterview, formatstimes) {
@@ -75,6 +77,27 @@ TEST(presenterview, formatstimes) {
   EXPECT_EQ(timeofday(0), "00:00:00");
   EXPECT_EQ(timeofday(13 * 3600 + 7 * 60 + 9.7), "13:07:09");
   EXPECT_EQ(timeofday(86400 + 61), "00:01:01");
+}
+
+TEST(presenterview, fitstheprogramsframeat4to3withbarsbesideitorabove) {
+  const struct {
+    int width, height;
+    picturebox fitted;
+  } rows[] = {
+      {1024, 768, {0, 0, 1024, 768}},      // the program's window
+      {1920, 1080, {240, 0, 1680, 1080}},  // a wide screen: bars left and right
+      {1280, 1024, {0, 32, 1280, 992}},    // a taller one: bars over and under
+      {2560, 1600, {213, 0, 2346, 1600}},  // 2133 wide, the odd pixel on the right
+      {801, 600, {0, 0, 800, 600}},
+      {0, 0, {0, 0, 0, 0}},  // a window made as small as it goes
+  };
+  for (const auto& row : rows) {
+    const picturebox b = programbox(row.width, row.height);
+    EXPECT_EQ(b.left, row.fitted.left) << row.width << "x" << row.height;
+    EXPECT_EQ(b.top, row.fitted.top) << row.width << "x" << row.height;
+    EXPECT_EQ(b.right, row.fitted.right) << row.width << "x" << row.height;
+    EXPECT_EQ(b.bottom, row.fitted.bottom) << row.width << "x" << row.height;
+  }
 }
 
 TEST(presenterview, readsthestatuslinesthatascenedrawsonitself) {

@@ -282,6 +282,25 @@ TEST(player, refusesthewindowwhereitdrawsnoframes) {
   EXPECT_TRUE(has(run.err, "this build has no window: it draws no frames")) << run.err;
 }
 
+TEST(player, refusesthepresenterwhereitdrawsnoframes) {
+  if (makepresenter()->available()) GTEST_SKIP() << "this build has the presenter (tests/windows/)";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--presenter"}, {"--presenter", "--frames", "5", "--labels"}}) {
+    playerrun run = runplayer(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(has(run.err, "this build has no presenter: it draws no frames")) << run.err;
+  }
+}
+
+// As a double-click starts it, where the build has no presenter: no script, no front, done.
+TEST(player, withnoargumentsatallrunsnofrontwhereithasnopresenter) {
+  if (makepresenter()->available())
+    GTEST_SKIP() << "this build opens the presenter (tests/windows/)";
+  playerrun run = runplayer({});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(has(run.err, "presenter")) << run.err;
+}
+
 TEST(player, tellsafewhundredframesinafewlines) {
   playerrun run = runplayer({"--scene", "dossier/try"}, "frame 600\nkey 3\nframe 600\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -322,8 +341,13 @@ TEST(player, listseveryoptionandcommandinitshelp) {
                            "--png DIR",
                            "--console",
                            "--window",
+                           "--presenter",
+                           "--fullscreen N",
+                           "--labels",
                            "snapshot NAME",
                            "F10 or Esc q quits",
+                           "F11 counts the",
+                           "Alt+F4",
                            "key TEXT",
                            "event KIND [VALUE]",
                            "ctrl on|off",

@@ -27,12 +27,11 @@ TEST(terminal, showshowalongrungoesanderasesthelineafter) {
 }
 
 TEST(terminal, keepsthelineshownuntilsomethingelseistoldthere) {
-  // The script's feed writes MARK on the terminal while the player waits for its third line;
-  // the player's standard output is that terminal too.
+  // The script's feed writes MARK on the terminal once the line shows frame 2, while the player
+  // waits for its third line; the player's standard output is that terminal too.
   std::string shown = onterminal(
-      "(echo frame; sleep 1.5; echo frame 2; sleep 0.5; printf MARK >&2; sleep 0.5; echo frame) "
-      "| " +
-      shellword(QEM_PLAYER) + " --scene dossier/try -");
+      "(echo frame; sleep 1.5; echo frame 2; " + whenshown("qem-player: line 2, frame 2") +
+      "; printf MARK >&2; echo frame) | " + shellword(QEM_PLAYER) + " --scene dossier/try -");
   // Frame 3 ran at once after frame 2 and told nothing: the line drawn at frame 2 still stood.
   EXPECT_TRUE(has(shown, "qem-player: line 2, frame 2 (clock 0.033)MARK")) << shown;
   // The account's next words, on the same terminal, come after the line is erased.
@@ -40,9 +39,12 @@ TEST(terminal, keepsthelineshownuntilsomethingelseistoldthere) {
 }
 
 TEST(terminal, showsatonceaconsolerecordthatcannotbewritten) {
-  // 'n' is the first command the record is written for; F10 (ESC [ 2 1 ~) then quits.
-  std::string shown = onterminal(shellword(QEM_PLAYER) + " --record /dev/full",
-                                 "sleep 1; printf n; sleep 1; printf '\\033[21~'");
+  // Once the console shows the sample, 'n' is the first command the record is written for;
+  // once the console tells that, F10 (ESC [ 2 1 ~) quits.
+  std::string shown =
+      onterminal(shellword(QEM_PLAYER) + " --record /dev/full",
+                 whenshown("dossier [0] (c)") + "; printf n; " +
+                     whenshown("the session is not recorded") + "; printf '\\033[21~'");
   EXPECT_TRUE(has(shown, "cannot write the record /dev/full; the session is not recorded"))
       << shown;
   // And again as the player ends.

@@ -23,23 +23,35 @@ using namespace std::chrono_literals;
 // as $1 to $3 and the lifeline's far end as standard input. It waits for the end of the input,
 // then ends the server and, when the program has not ended on the hang-up two seconds later,
 // kills it. The program is known by its pid and start time, so that a pid used again by then
-// is never signalled; a zombie has ended. A second round a second later catches a server that a
-// tmux client, started just before the test process died, brought up late. Last, it removes
-// the server's socket, which tmux leaves behind.
+// is never signalled; a zombie has ended. Then, while a process of the server is left (at most
+// two seconds more), it ends the server again: a tmux client that the test process started
+// just before it died may bring the server up late, with the program in it. Such a process is
+// a tmux client or server named after the server, or a shell about to run one, outside the
+// watchdog's own session (its own command line names the server too). Last, it removes the
+// server's socket, which tmux leaves behind.
 constexpr const char* watchdogscript = R"sh(server=$1 pidfile=$2 own=$3
 echo $$ > "$own"
+session=$(cut -d ' ' -f 6 /proc/$$/stat)
 read -r _
 present() {
   read -r pid start < "$pidfile" && stat=$(cut -d ' ' -f 3,22 "/proc/$pid/stat") &&
     [ "${stat#* }" = "$start" ] && [ "${stat%% *}" != Z ]
 }
-for round in first second; do
+serving() {
+  for f in $(grep -lzaE -e "^$server\$" -e "-L[ ]$server[ ]" /proc/[0-9]*/cmdline 2>/dev/null); do
+    [ "$(cut -d ' ' -f 6 "${f%cmdline}stat" 2>/dev/null)" != "$session" ] && return 0
+  done
+  return 1
+}
+end() {
   env -u TMUX tmux -L "$server" kill-server
   waited=0
   while present && [ $waited -lt 20 ]; do sleep 0.1; waited=$((waited + 1)); done
   present && kill -KILL "$pid"
-  [ $round = first ] && sleep 1
-done
+}
+end
+tries=0
+while serving && [ $tries -lt 20 ]; do sleep 0.1; end; tries=$((tries + 1)); done
 rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
 )sh";
 

@@ -1,6 +1,8 @@
 // A device that the system takes away (lost, as when the screen is locked) and gives back: the
 // run goes on without drawing its frames, their pictures are the SVG sketches meanwhile, and
-// once the device may be reset the drawing resets it and draws again.
+// once the device may be reset the drawing resets it and draws again. The presenter's view,
+// whose pictures live in the device's default pool, lets them go before the real device is
+// reset (which fails while any is held) and makes them again.
 #include <gtest/gtest.h>
 #include <process.h>
 
@@ -13,6 +15,7 @@
 #include "platform/windows/devicecalls.h"
 #include "player/drawing/drawnframes.h"
 #include "player/drawing/windows/direct3ddrawing.h"
+#include "player/front/presenterview.h"
 #include "player/pictures/picturefiles.h"
 #include "player/playerrun.h"
 #include "player/run/session.h"
@@ -56,15 +59,23 @@ class losingdevice final : public IDirect3DDevice9 {
   IDirect3DDevice9* real;
 };
 
-// Listens ahead of the picture, as the player has it.
+// A session of the sample dossier on the full host, its frames drawn on a drawing that listens
+// ahead of the picture, as the player has it.
 struct drawnrun {
   explicit drawnrun(drawing& on) : drawn(shown, on) {
     watch.add(drawn);
     watch.add(shown);
   }
+  bool start(std::string& error) {
+    startup s;
+    s.plugins = QEM_PLUGIN_DIR;
+    s.catalogname = "the embedded catalogue";
+    return readdefaultcatalog(s.catalog, error) && run.start(s, error);
+  }
   framemodel shown;
   drawnframes drawn;
   observers watch;
+  session run{watch};
 };
 
 TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
@@ -78,12 +89,9 @@ TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
     return true;
   });
   drawnrun listening(frames);
-  session run(listening.watch);
-  startup s;
-  s.plugins = QEM_PLUGIN_DIR;
-  s.catalogname = "the embedded catalogue";
+  session& run = listening.run;
   std::string error;
-  ASSERT_TRUE(readdefaultcatalog(s.catalog, error) && run.start(s, error)) << error;
+  ASSERT_TRUE(listening.start(error)) << error;
   const std::filesystem::path folder = tempfile("lost" + std::to_string(_getpid()), "");
   std::error_code ignored;  // what an earlier process of the same number left
   std::filesystem::remove_all(folder, ignored);
@@ -117,6 +125,51 @@ TEST(lostdevice, runsonwithoutdrawingandthendrawsagainonceitisreset) {
                   status.y + f.pixels};
   EXPECT_GT(count(back, at, [&](std::uint32_t p, int, int) { return similar(p, status.argb, 24); }),
             100);
+  run.finish();
+}
+
+// Resets the real device with the parameters it was made with; true when it could.
+bool resetreal(IDirect3DDevice9* real) {
+  IDirect3DSwapChain9* own = nullptr;
+  if (FAILED(real->GetSwapChain(0, &own))) return false;
+  D3DPRESENT_PARAMETERS present = {};
+  const bool read = SUCCEEDED(own->GetPresentParameters(&present));
+  own->Release();
+  return read && SUCCEEDED(real->Reset(&present));
+}
+
+TEST(lostdevice, thepresentersviewletsitspicturesgoforaresetandmakesthemagain) {
+  const char* why = host::opendevice();
+  ASSERT_EQ(why, nullptr) << why << " (a display is needed: make test-windows runs Xvfb)";
+  losingdevice device(host::drawingdevice());
+  std::vector<bool> resets;
+  direct3ddrawing frames(&device, [&] {
+    resets.push_back(resetreal(host::drawingdevice()));
+    device.state = D3D_OK;
+    return resets.back();
+  });
+  drawnrun listening(frames);
+  session& run = listening.run;
+  std::string error;
+  ASSERT_TRUE(listening.start(error)) << error;
+  const presenterpicture layout = presenterlayout(presenterinfo{});
+  auto view = [&] { return frames.drawpresenter(layout, listening.shown.last(), true); };
+  run.frames(60);
+  ASSERT_TRUE(listening.drawn.drawnow());
+  ASSERT_TRUE(view()) << "the view's swap chain and the labels' copy made";
+  std::vector<std::uint32_t> before, after;
+  ASSERT_TRUE(frames.readback(before, picture::presenter));
+
+  device.state = D3DERR_DEVICELOST;
+  EXPECT_FALSE(view()) << "no view while the device is lost";
+  device.state = D3DERR_DEVICENOTRESET;
+  EXPECT_FALSE(view()) << "the frame is drawn, and the device reset, first";
+  listening.drawn.redraw();  // the same frame, drawn again on the reset device
+  ASSERT_TRUE(listening.drawn.drawnow());
+  EXPECT_EQ(resets, std::vector<bool>{true}) << "a reset with a default-pool picture held fails";
+  ASSERT_TRUE(view());
+  ASSERT_TRUE(frames.readback(after, picture::presenter));
+  EXPECT_EQ(before, after) << "the same view as before the device was lost";
   run.finish();
 }
 

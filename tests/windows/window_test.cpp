@@ -2,8 +2,6 @@
 // do, F2 writes the frame as PNG, Esc then q ends it, and its record replays to the same
 // trace.
 #include <gtest/gtest.h>
-#include <process.h>
-#include <windows.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,67 +9,24 @@
 
 #include "player/playerrun.h"
 #include "windows/pixels.h"
+#include "windows/running.h"
+#include "windows/windowed.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The program started with args, not waited for; null handles when it could not be.
-PROCESS_INFORMATION start(const std::vector<std::string>& args) {
-  std::string line = "\"" + std::string(QEM_PLAYER) + "\"";
-  for (const std::string& a : args) line += " \"" + a + "\"";
-  STARTUPINFOA how = {};
-  how.cb = sizeof how;
-  PROCESS_INFORMATION child = {};
-  if (!CreateProcessA(QEM_PLAYER, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &how,
-                      &child))
-    return {};
-  return child;
-}
-
-struct search {
-  DWORD process;
-  HWND found = nullptr;
-};
-
-// The window of class qem-player-window that the process opened, or null.
-HWND windowof(DWORD process) {
-  search s{process};
-  EnumWindows(
-      [](HWND w, LPARAM l) -> BOOL {
-        auto* s = reinterpret_cast<search*>(l);
-        DWORD owner = 0;
-        char kind[64] = {};
-        GetWindowThreadProcessId(w, &owner);
-        GetClassNameA(w, kind, sizeof kind);
-        if (owner != s->process || std::string(kind) != "qem-player-window") return TRUE;
-        s->found = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
-template <class test>
-bool within(std::chrono::seconds patience, test done) {
-  for (auto end = std::chrono::steady_clock::now() + patience;
-       std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
-    if (done()) return true;
-  return done();
-}
-
 TEST(window, sendsthekeystothesceneandreplaysitsrecordtothesametrace) {
-  const std::filesystem::path folder = tempfile("window" + std::to_string(_getpid()), "");
-  std::error_code ignored;  // what an earlier process of the same number left
-  std::filesystem::remove_all(folder, ignored);
-  std::filesystem::create_directory(folder);
+  const std::filesystem::path folder = freshfolder("window");
   const std::string record = (folder / "talk.play").string();
   const std::string live = (folder / "live.jsonl").string();
-  PROCESS_INFORMATION player =
-      start({"--window", "--png", folder.string(), "--record", record, "--trace", live});
-  ASSERT_NE(player.hProcess, nullptr);
+  runningplayer player;
+  startplayer(player, {"--window", "--png", folder.string(), "--record", record, "--trace", live});
+  ASSERT_NE(player.process.hProcess, nullptr);
   HWND shown = nullptr;
-  EXPECT_TRUE(within(20s, [&] { return (shown = windowof(player.dwProcessId)) != nullptr; }));
+  EXPECT_TRUE(within(20s, [&] {
+    return (shown = windowof(player.process.dwProcessId, "qem-player-window")) != nullptr;
+  }));
   if (shown) {
     std::this_thread::sleep_for(300ms);  // a few frames of the sample
     for (char c : std::string("nxc")) PostMessageA(shown, WM_CHAR, c, 0);
@@ -85,14 +40,7 @@ TEST(window, sendsthekeystothesceneandreplaysitsrecordtothesametrace) {
     PostMessageA(shown, WM_KEYDOWN, VK_ESCAPE, 0);
     PostMessageA(shown, WM_CHAR, 'q', 0);
   }
-  DWORD status = 1;
-  EXPECT_EQ(WaitForSingleObject(player.hProcess, 20000), WAIT_OBJECT_0);
-  if (WaitForSingleObject(player.hProcess, 0) != WAIT_OBJECT_0)
-    TerminateProcess(player.hProcess, 9);
-  GetExitCodeProcess(player.hProcess, &status);
-  CloseHandle(player.hThread);
-  CloseHandle(player.hProcess);
-  EXPECT_EQ(status, 0u);
+  EXPECT_EQ(player.wait(20s), 0) << readfile(player.errpath);
 
   // The keys, one command each, among the frames; the picture of F2.
   const std::string recorded = readfile(record);

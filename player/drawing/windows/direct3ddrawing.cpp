@@ -23,7 +23,12 @@ dressing owntexture(dressing d, const drawnscene& s) {
 }  // namespace
 
 direct3ddrawing::direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset)
-    : device(device), reset(std::move(reset)), panels(device), text(device), faces(device, text) {}
+    : device(device),
+      reset(std::move(reset)),
+      panels(device),
+      text(device),
+      faces(device, text),
+      presenter(device) {}
 
 direct3ddrawing::~direct3ddrawing() {
   if (copy) copy->Release();
@@ -31,8 +36,9 @@ direct3ddrawing::~direct3ddrawing() {
 
 bool direct3ddrawing::ready() {
   const HRESULT state = device->TestCooperativeLevel();
-  if (state == D3DERR_DEVICENOTRESET) return reset && reset();
-  return SUCCEEDED(state);
+  if (state != D3DERR_DEVICENOTRESET) return SUCCEEDED(state);
+  presenter.release();  // a reset needs the default pool empty
+  return reset && reset();
 }
 
 bool direct3ddrawing::draw(const frameview& view) {
@@ -119,7 +125,10 @@ void direct3ddrawing::texts(const frameview& view) {
     const glyphbox at = captionat(i, caption.size());
     text.line(captionfont(), at.x, at.y, captioncolour, caption);
   }
-  if (!labels) return;
+  if (labels) drawlabels(view);
+}
+
+void direct3ddrawing::drawlabels(const frameview& view) {
   const labellayout layout = placelabels(view);
   for (const placedlabel& l : layout.labels) label(l);
   if (layout.leftout > 0) label(layout.note);
@@ -134,10 +143,27 @@ void direct3ddrawing::label(const placedlabel& l) {
   text.line(scenelabelfont(), l.at.x, l.at.y, l.argb, l.text);
 }
 
-bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {
+bool direct3ddrawing::drawpresenter(const presenterpicture& p, const frameview& view,
+                                    bool labelled) {
+  // A device lost since the frame was drawn is reset by the next frame's drawing.
+  if (!drawn || FAILED(device->TestCooperativeLevel())) return false;
+  IDirect3DBaseTexture9* bound = nullptr;
+  if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
+  const bool done = presenter.draw(
+      p, text, labelled ? std::function<void()>([&] { drawlabels(view); }) : nullptr);
+  device->SetTexture(0, bound);
+  if (bound) bound->Release();
+  return done;
+}
+
+bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels, picture which) {
   if (!drawn) return false;
   IDirect3DSurface9* target = nullptr;
-  if (FAILED(device->GetRenderTarget(0, &target))) return false;
+  if (which == picture::presenter)
+    target = presenter.picture();
+  else if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &target)))
+    target = nullptr;
+  if (!target) return false;
   D3DSURFACE_DESC desc;
   bool read =
       SUCCEEDED(target->GetDesc(&desc)) && desc.Width == framewidth && desc.Height == frameheight;
@@ -158,17 +184,25 @@ bool direct3ddrawing::readback(std::vector<std::uint32_t>& pixels) {
   return true;
 }
 
-bool direct3ddrawing::writepng(const std::string& path, std::string& error) {
+bool direct3ddrawing::writepng(picture which, const std::string& path, std::string& error) {
   std::vector<std::uint32_t> pixels;
-  if (!readback(pixels)) {
-    error = "cannot read the drawn frame back for " + path;
+  if (!readback(pixels, which)) {
+    error = std::string("cannot read the drawn ") +
+            (which == picture::frame ? "frame" : "presenter's view") + " back for " + path;
     return false;
   }
   return writepngfile(path, framewidth, frameheight, pixels, error);
 }
 
-void direct3ddrawing::present(void* window) {
-  device->Present(nullptr, nullptr, static_cast<HWND>(window), nullptr);
+void direct3ddrawing::present(picture which, void* window) {
+  const auto shown = static_cast<HWND>(window);
+  RECT inside;
+  if (!GetClientRect(shown, &inside)) return;
+  const RECT where = rectof(programbox(inside.right, inside.bottom));
+  if (which == picture::presenter)
+    presenter.present(shown, where);
+  else
+    device->Present(nullptr, &where, shown, nullptr);
 }
 
 std::unique_ptr<drawing> makedrawing(std::string& why) {

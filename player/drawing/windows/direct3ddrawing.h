@@ -7,7 +7,8 @@
 // and, when asked, the labels of the scenes on their backings (glyphs.h). The world's pieces
 // and the scenes are drawn by one path, dressed alike (dressing.h). The device's texture on
 // stage 0 is left as the scenes bound it. Every resource is managed or in system memory, so a
-// device lost and reset keeps them.
+// device lost and reset keeps them, but for the presenter's view (presenterdrawing.h), whose
+// pictures are let go before a reset and made again.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "player/drawing/windows/glyphs.h"
 #include "player/drawing/windows/meshes.h"
 #include "player/drawing/windows/panels.h"
+#include "player/drawing/windows/presenterdrawing.h"
 #include "player/drawing/windows/water.h"
 #include "player/pictures/placing.h"
 
@@ -33,13 +35,14 @@ class direct3ddrawing final : public drawing {
   direct3ddrawing& operator=(const direct3ddrawing&) = delete;
 
   bool draw(const frameview& view) override;
-  bool writepng(const std::string& path, std::string& error) override;
-  void present(void* window) override;
+  bool drawpresenter(const presenterpicture& p, const frameview& view, bool labels) override;
+  bool writepng(picture which, const std::string& path, std::string& error) override;
+  void present(picture which, void* window) override;
   void showlabels(bool on) override { labels = on; }
   bool labelled() const override { return labels; }
-  // The frame last drawn, 1024 by 768 pixels from the top left, each 0xXXRRGGBB; false when
+  // The picture last drawn, 1024 by 768 pixels from the top left, each 0xXXRRGGBB; false when
   // it cannot be read.
-  bool readback(std::vector<std::uint32_t>& pixels);
+  bool readback(std::vector<std::uint32_t>& pixels, picture which = picture::frame);
 
  private:
   // Whether the device can draw now: a device lost and ready to be reset is reset.
@@ -48,6 +51,8 @@ class direct3ddrawing final : public drawing {
               const std::vector<session::capturesource>& sources);
   void scenes(const frameview& view);
   void texts(const frameview& view);
+  // The scenes' labels on their backings, where the sketch puts them.
+  void drawlabels(const frameview& view);
   void label(const placedlabel& l);
   IDirect3DDevice9* device;
   std::function<bool()> reset;
@@ -56,6 +61,7 @@ class direct3ddrawing final : public drawing {
   waterdrawer water;
   textdrawer text;
   facedrawer faces;
+  presenterdrawer presenter;
   IDirect3DSurface9* copy = nullptr;  // the back buffer read back (system memory)
   bool drawn = false;                 // a frame is drawn and nothing lost it since
   bool labels = false;                // whether the scenes' labels are drawn over the picture

@@ -19,6 +19,11 @@ void fillrect(IDirect3DDevice9* device, const picturebox& box, D3DCOLOR colour,
   device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, corners, sizeof(screenvertex));
 }
 
+RECT rectof(const picturebox& box) {
+  return {static_cast<LONG>(box.left), static_cast<LONG>(box.top), static_cast<LONG>(box.right),
+          static_cast<LONG>(box.bottom)};
+}
+
 void outlinerect(IDirect3DDevice9* device, const picturebox& box, D3DCOLOR colour, int width) {
   const double half = width / 2.0;
   const double l = box.left, t = box.top, r = box.right, b = box.bottom;

@@ -9,5 +9,7 @@
 // The rectangle filled with colour, the texture (when there is one) over it, upright.
 void fillrect(IDirect3DDevice9* device, const picturebox& box, D3DCOLOR colour,
               IDirect3DBaseTexture9* texture = nullptr);
+// Its pixels as a Windows rectangle, the box's edges cut to whole pixels.
+RECT rectof(const picturebox& box);
 // Its edge, width pixels wide, centred on it as an SVG stroke is.
 void outlinerect(IDirect3DDevice9* device, const picturebox& box, D3DCOLOR colour, int width);

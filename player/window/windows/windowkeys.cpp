@@ -23,6 +23,8 @@ keypress pressed(keykind name, bool control) {
 }  // namespace
 
 std::optional<keypress> keydown(WPARAM key, bool control, bool alt) {
+  // Alt alone makes a key the system's (Alt+F4, Alt+Space, Alt+Tab); Ctrl with Alt is AltGr.
+  if (alt && !control) return std::nullopt;
   for (const namedvirtual& n : namedkeys)
     if (key == n.key) return pressed(n.name, control);
   if (key >= VK_F1 && key <= VK_F12) {

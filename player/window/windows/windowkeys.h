@@ -12,7 +12,8 @@
 #include "player/front/keyboard.h"
 
 // The press of a WM_KEYDOWN or WM_SYSKEYDOWN of virtual key code key; control and alt: whether
-// those keys are held. None for a key that WM_CHAR brings (or that means nothing here).
+// those keys are held. None for a key that WM_CHAR brings, one held with Alt alone (the
+// system's: Alt+F4 closes the window, Alt+Space opens its menu), or one that means nothing here.
 std::optional<keypress> keydown(WPARAM key, bool control, bool alt);
 // The press of a WM_CHAR of code; none for a control code.
 std::optional<keypress> typed(WPARAM code);
