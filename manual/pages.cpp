@@ -24,7 +24,7 @@ std::string code(const std::string& text) {
   return out;
 }
 
-std::string picture(const std::string& what, const std::string& file) {
+std::string imagelink(const std::string& what, const std::string& file) {
   return "![" + what + "](" + file + ")";
 }
 
@@ -44,8 +44,8 @@ std::string pagetext(const modepage& page) {
     if (!k.before.empty()) does += "<br>first typed: " + code(k.before);
     if (!k.unseen.empty()) does += "<br>shows nothing: " + cell(k.unseen);
     text += "| " + code(k.key) + " | " + does + " | " +
-            picture("before " + k.key, k.beforepicture) + " | " +
-            (k.unseen.empty() ? picture("after " + k.key, k.afterpicture) : "the same") + " |\n";
+            imagelink("before " + k.key, k.beforepicture) + " | " +
+            (k.unseen.empty() ? imagelink("after " + k.key, k.afterpicture) : "the same") + " |\n";
   }
   return text;
 }
