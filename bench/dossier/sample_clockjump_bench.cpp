@@ -35,9 +35,13 @@ void frameafterjump(benchmark::State& state) {
   });
 }
 
-// The same frame without the jump.
+// The same frame without the jump, at a clock as far ahead: past 2^27 s the sample's sine and
+// cosine of the clock take the C library's slow range reduction, which the jump's frame pays
+// too and which is not the jump's cost.
 void simulatedframefloor(benchmark::State& state) {
   samplehost s(state);
+  host::clock(host::clock() + 1e9);
+  host::run();
   countfirings(state, [&] { return simulatedframe(*s.sample); });
 }
 
