@@ -2,7 +2,7 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	pictures manual bench-windows package package-windows mutants format format-check clean
+	pictures manual bench-windows package package-windows mutants mutants-changed format format-check clean
 
 all: build
 
@@ -130,6 +130,14 @@ KINDS ?=
 mutants: setup
 	@test -n "$(FILES)" || { echo 'usage: make mutants FILES="common/*.cpp ..." [KINDS=swap,move,...] [JOBS=N]' >&2; exit 2; }
 	tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(if $(KINDS),--kinds $(KINDS)) $(FILES)
+
+# The quick run before stopping: mutants over the sources that differ from BASE
+# (tools/changed-sources: the upstream branch, or the last commit's parent).
+BASE ?=
+mutants-changed: setup
+	@files="$$(tools/changed-sources $(BASE))"; \
+	if [ -z "$$files" ]; then echo "mutants-changed: no source of the tested folders changed"; \
+	else tools/mutants $(if $(JOBS),--jobs $(JOBS)) $(if $(KINDS),--kinds $(KINDS)) $$files; fi
 
 # The formatting of every C++ file of the tree, as .clang-format has it: format-check fails on
 # a file that differs (CI runs it), format rewrites them.
