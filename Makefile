@@ -2,7 +2,8 @@
 # Each installs what a fresh machine lacks and configures and builds first.
 
 .PHONY: all setup build run test asan clang bench fuzz soak soak-console windows test-windows \
-	pictures manual bench-windows package package-windows mutants mutants-changed format format-check clean
+	pictures manual bench-windows package package-windows mutants mutants-changed format \
+	format-check clean
 
 all: build
 
