@@ -1,6 +1,5 @@
 // The capture sources as the frame shows them: no camera here, so each capture's texture
-// shows a moving pattern, bands that slide with the clock and a spot that circles, under the
-// source's name.
+// shows a moving pattern (capturepattern.h).
 #pragma once
 
 #include <vector>
