@@ -74,10 +74,11 @@ capturefigures timecaptures(IDirect3DDevice9* device, const frameview& view, dou
   const std::vector<worldpiece> pieces = backpieces(view.world);
   frameview at;  // no scenes: the first source shows on its screen of the hall
   at.clock = view.clock;
+  capturepictures pictures(device);
   auto drawn = [&] {
     at.clock += step;
-    paintcaptures(at, pieces, sources);
-    drawonce(device, sources[0].texture);
+    pictures.paint(at, pieces, sources);
+    drawonce(device, pictures.shown(sources[0].texture));
     finished(device);
   };
   double clock = view.clock;
