@@ -5,14 +5,15 @@
 // the whole drawing's. The sample is loaded on the full content and past its start macro.
 // Each figure is the median of several runs of many frames; the ratio of the two is what the
 // drawing adds. Then the same with the presenter's view drawn from each frame as well (the frame
-// copied and scaled into it, its lines), as the presenter draws every frame. Under wine the device
-// is Mesa's software renderer: the figures say what drawing costs there, not on a graphics card.
-#include <algorithm>
-#include <chrono>
+// copied and scaled into it, its lines), as the presenter draws every frame. Last, what the
+// frame's capture source costs, beside a minimal program that does the same upload
+// (captureupload.h). Under wine the device is Mesa's software renderer: the figures say what
+// drawing costs there, not on a graphics card.
 #include <cstdio>
 #include <string>
-#include <vector>
 
+#include "bench/windows/captureupload.h"
+#include "bench/windows/timing.h"
 #include "player/drawing/drawing.h"
 #include "player/front/presentersource.h"
 #include "player/front/presenterview.h"
@@ -20,46 +21,6 @@
 #include "player/run/session.h"
 #include "player/script/catalog.h"
 #include "qem/host.h"
-
-namespace {
-
-constexpr int runs = 7;
-constexpr int framesperrun = 200;
-
-// Waits until the device has done everything asked of it so far.
-void finished(IDirect3DDevice9* device) {
-  IDirect3DQuery9* query = nullptr;
-  if (FAILED(device->CreateQuery(D3DQUERYTYPE_EVENT, &query)) || !query) return;
-  query->Issue(D3DISSUE_END);
-  while (query->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE) {
-  }
-  query->Release();
-}
-
-// The median time of one frame, in microseconds.
-template <class work>
-double median(work&& frame) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < framesperrun; ++i) frame();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    times.push_back(took.count() / framesperrun);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-std::string shown(double microseconds) {
-  char text[32];
-  if (microseconds >= 1000)
-    std::snprintf(text, sizeof text, "%.2f ms", microseconds / 1000);
-  else
-    std::snprintf(text, sizeof text, "%.1f us", microseconds);
-  return text;
-}
-
-}  // namespace
 
 int main() {
   if (const char* why = host::opendevice()) {
@@ -106,6 +67,7 @@ int main() {
     device->drawpresenter(presenterlayout(info), shown.last(), false);
     finished(host::drawingdevice());
   });
+  const capturefigures capture = timecaptures(host::drawingdevice(), shown.last(), s.step);
   std::printf(
       "One frame of the sample dossier after its start macro (%zu scenes drawn, %zu text "
       "line, %zu caption), the median of %d runs of %d frames:\n\n",
@@ -120,6 +82,15 @@ int main() {
               drawn / plain);
   std::printf("| drawn, the presenter's view from it, finished | %s | %.0f |\n",
               ::shown(presented).c_str(), presented / plain);
+  std::printf(
+      "\nThe capture source the frame shows, its pattern painted and uploaded, drawn once and "
+      "finished, beside a minimal program with the same upload (the median of %d runs of %d "
+      "frames each, side by side):\n\n",
+      runs, framesperrun);
+  std::printf("| capture source | time | ratio |\n|---|--:|--:|\n");
+  std::printf("| the minimal program (a dynamic texture, the same pattern) | %s | 1 |\n",
+              ::shown(capture.minimal).c_str());
+  std::printf("| the drawing's | %s | %.2f |\n", ::shown(capture.drawing).c_str(), capture.ratio);
   run.finish();
   return 0;
 }

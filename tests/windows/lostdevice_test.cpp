@@ -2,7 +2,9 @@
 // run goes on without drawing its frames, their pictures are the SVG sketches meanwhile, and
 // once the device may be reset the drawing resets it and draws again. The presenter's view,
 // whose pictures live in the device's default pool, lets them go before the real device is
-// reset (which fails while any is held) and makes them again.
+// reset (which fails while any is held) and makes them again; so do the capture sources'
+// pictures, whose pattern moves with the clock and is painted again once the device is reset,
+// while the texture the scenes hold for a source stays the same.
 #include <gtest/gtest.h>
 #include <process.h>
 
@@ -11,7 +13,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "draw/projection.h"
 #include "draw/textlayout.h"
+#include "draw/world.h"
 #include "platform/windows/devicecalls.h"
 #include "player/drawing/drawnframes.h"
 #include "player/drawing/windows/direct3ddrawing.h"
@@ -20,6 +24,7 @@
 #include "player/playerrun.h"
 #include "player/run/session.h"
 #include "player/script/catalog.h"
+#include "qem/dxscene.h"
 #include "qem/host.h"
 #include "windows/pixels.h"
 
@@ -138,17 +143,32 @@ bool resetreal(IDirect3DDevice9* real) {
   return read && SUCCEEDED(real->Reset(&present));
 }
 
+// A drawn session on a device that the test loses, whose reset resets the real device (resets:
+// whether each reset could). Make it once the host has its device.
+struct resettingrun {
+  resettingrun()
+      : device(host::drawingdevice()),
+        frames(&device,
+               [this] {
+                 resets.push_back(resetreal(host::drawingdevice()));
+                 device.state = D3D_OK;
+                 return resets.back();
+               }),
+        listening(frames) {}
+  losingdevice device;
+  std::vector<bool> resets;
+  direct3ddrawing frames;
+  drawnrun listening;
+};
+
 TEST(lostdevice, thepresentersviewletsitspicturesgoforaresetandmakesthemagain) {
   const char* why = host::opendevice();
   ASSERT_EQ(why, nullptr) << why << " (a display is needed: make test-windows runs Xvfb)";
-  losingdevice device(host::drawingdevice());
-  std::vector<bool> resets;
-  direct3ddrawing frames(&device, [&] {
-    resets.push_back(resetreal(host::drawingdevice()));
-    device.state = D3D_OK;
-    return resets.back();
-  });
-  drawnrun listening(frames);
+  resettingrun resetting;
+  losingdevice& device = resetting.device;
+  direct3ddrawing& frames = resetting.frames;
+  drawnrun& listening = resetting.listening;
+  const std::vector<bool>& resets = resetting.resets;
   session& run = listening.run;
   std::string error;
   ASSERT_TRUE(listening.start(error)) << error;
@@ -170,6 +190,66 @@ TEST(lostdevice, thepresentersviewletsitspicturesgoforaresetandmakesthemagain) {
   ASSERT_TRUE(view());
   ASSERT_TRUE(frames.readback(after, picture::presenter));
   EXPECT_EQ(before, after) << "the same view as before the device was lost";
+  run.finish();
+}
+
+// Where the frame shows the first capture source: its screen of the hall, inside its edge.
+region capturescreen(const frameview& view) {
+  for (const worldpiece& p : backpieces(view.world))
+    if (p.capture == 0) return regionof(unitboxonpicture(p.frame), -2);
+  return {};
+}
+
+// How many pixels of the region differ between two pictures read back.
+int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+              const region& r) {
+  int found = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      found +=
+          a[static_cast<size_t>(y) * framewidth + x] != b[static_cast<size_t>(y) * framewidth + x];
+  return found;
+}
+
+TEST(lostdevice, thecapturesourcespatternmovesandisdrawnagainafterareset) {
+  const char* why = host::opendevice();
+  ASSERT_EQ(why, nullptr) << why << " (a display is needed: make test-windows runs Xvfb)";
+  resettingrun r;
+  std::string error;
+  ASSERT_TRUE(r.listening.start(error)) << error;
+  session& run = r.listening.run;
+  run.frames(60);  // the start macro shows the camera's capture on the movie screen
+  IDirect3DTexture9* held = dxscene::_captures(0, nullptr);
+  ASSERT_NE(held, nullptr);
+  const region screen = capturescreen(r.listening.shown.last());
+  ASSERT_GT(screen.area(), 1000) << "the movie screen shows the first capture source";
+  std::vector<std::uint32_t> early, late, again;
+  ASSERT_TRUE(r.listening.drawn.drawnow());
+  ASSERT_TRUE(r.frames.readback(early));
+  run.frames(8);  // an eighth of a second on: the bands and the spot have moved
+  ASSERT_TRUE(r.listening.drawn.drawnow());
+  ASSERT_TRUE(r.frames.readback(late));
+  EXPECT_GT(differing(early, late, screen), screen.area() / 5) << "of " << screen.area();
+
+  r.device.state = D3DERR_DEVICELOST;
+  r.listening.drawn.redraw();
+  EXPECT_FALSE(r.listening.drawn.drawnow());
+  r.device.state = D3DERR_DEVICENOTRESET;
+  r.listening.drawn.redraw();  // the same frame, at the same clock, drawn on the reset device
+  ASSERT_TRUE(r.listening.drawn.drawnow());
+  EXPECT_EQ(r.resets, std::vector<bool>{true}) << "a reset with a default-pool picture held fails";
+  ASSERT_TRUE(r.frames.readback(again));
+  EXPECT_EQ(differing(late, again, screen), 0) << "the pattern painted again, as before";
+
+  // The scenes hold the texture the host registered, which the device's stage 0 still binds.
+  EXPECT_EQ(dxscene::_captures(0, nullptr), held);
+  EXPECT_EQ(session::texture(host::texturename(held)), held);
+  IDirect3DBaseTexture9* bound = nullptr;
+  ASSERT_TRUE(SUCCEEDED(host::drawingdevice()->GetTexture(0, &bound)));
+  if (bound) {
+    EXPECT_NE(host::texturename(bound), nullptr) << "a texture of the drawing's left bound";
+    bound->Release();
+  }
   run.finish();
 }
 

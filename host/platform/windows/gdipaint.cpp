@@ -5,40 +5,9 @@
 #include <cstring>
 
 #include "draw/namehash.h"
+#include "platform/windows/dibcanvas.h"
 
 namespace {
-
-// A memory device context with a top-down 32-bit bitmap selected into it, for its life.
-class dibcanvas {
- public:
-  dibcanvas(int width, int height) : dc(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: the first row is the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    if (dc) bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) before = SelectObject(dc, bitmap);
-  }
-  ~dibcanvas() {
-    if (before) SelectObject(dc, before);
-    if (bitmap) DeleteObject(bitmap);
-    if (dc) DeleteDC(dc);
-  }
-  dibcanvas(const dibcanvas&) = delete;
-  dibcanvas& operator=(const dibcanvas&) = delete;
-  bool ready() const { return bits != nullptr; }
-  HDC context() const { return dc; }
-  const std::uint32_t* pixels() const { return static_cast<const std::uint32_t*>(bits); }
-
- private:
-  HDC dc;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ before = nullptr;
-  void* bits = nullptr;
-};
 
 // A colour of its own for each name, bright enough for black letters to stand out.
 COLORREF namecolour(const char* name) {
@@ -66,20 +35,7 @@ bool gdipaint(IDirect3DTexture9* texture, int width, int height, bool alphaofwhi
   GdiFlush();
   D3DLOCKED_RECT locked;
   if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return false;
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t* from = canvas.pixels() + static_cast<size_t>(y) * width;
-    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<BYTE*>(locked.pBits) +
-                                                static_cast<size_t>(y) * locked.Pitch);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = from[x];
-      if (alphaofwhite) {
-        const std::uint32_t bright = std::max({p & 0xffu, (p >> 8) & 0xffu, (p >> 16) & 0xffu});
-        to[x] = bright << 24 | 0xffffffu;
-      } else {
-        to[x] = 0xff000000u | (p & 0xffffffu);
-      }
-    }
-  }
+  copypainted(canvas, locked, alphaofwhite);
   texture->UnlockRect(0);
   return true;
 }

@@ -1,52 +1,40 @@
 #include "player/drawing/windows/captures.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string_view>
 
 #include "platform/windows/gdipaint.h"
+#include "player/drawing/windows/capturepattern.h"
 
 namespace {
 
 constexpr int side = hosttexturesize;
-constexpr int band = 16;
 
-void paintpattern(HDC dc, const char* name, double clock) {
-  RECT all = {0, 0, side, side};
-  HBRUSH dark = CreateSolidBrush(RGB(20, 40, 90)), light = CreateSolidBrush(RGB(60, 140, 200));
-  FillRect(dc, &all, dark);
-  // Diagonal bands sliding to the right, one band's width every quarter of a second.
-  const int shift = static_cast<int>(std::fmod(clock * 4 * band, 2.0 * band));
-  HGDIOBJ before = SelectObject(dc, light);
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(NULL_PEN));
-  for (int x = -2 * side; x < 2 * side; x += 2 * band) {
-    const POINT corners[4] = {{x + shift, 0},
-                              {x + shift + band, 0},
-                              {x + shift + band + side, side},
-                              {x + shift + side, side}};
-    Polygon(dc, corners, 4);
-  }
-  // A spot that goes round once every two seconds.
-  const double turn = std::numbers::pi * clock;
-  const int cx = side / 2 + static_cast<int>(36 * std::cos(turn));
-  const int cy = side / 2 + static_cast<int>(36 * std::sin(turn));
-  SelectObject(dc, GetStockObject(WHITE_BRUSH));
-  Ellipse(dc, cx - 12, cy - 12, cx + 12, cy + 12);
-  SelectObject(dc, pen);
-  SelectObject(dc, before);
-  DeleteObject(dark);
-  DeleteObject(light);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT top = {0, 4, side, 24};
-  DrawTextA(dc, name, -1, &top, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+bool dynamictextures(IDirect3DDevice9* device) {
+  D3DCAPS9 caps = {};
+  return SUCCEEDED(device->GetDeviceCaps(&caps)) && (caps.Caps2 & D3DCAPS2_DYNAMICTEXTURES);
+}
+
+// Whether texture has the pattern's size (a capture may show a picture's texture, of its size).
+bool patternsized(IDirect3DTexture9* texture) {
+  D3DSURFACE_DESC level;
+  return SUCCEEDED(texture->GetLevelDesc(0, &level)) && level.Width == side && level.Height == side;
 }
 
 }  // namespace
 
-void paintcaptures(const frameview& view, const std::vector<worldpiece>& pieces,
-                   const std::vector<session::capturesource>& sources) {
+capturepictures::capturepictures(IDirect3DDevice9* device)
+    : device(device), canvas(side, side), dynamic(dynamictextures(device)) {}
+
+void capturepictures::paint(const frameview& view, const std::vector<worldpiece>& pieces,
+                            const std::vector<session::capturesource>& sources) {
+  // A picture whose source is gone (a new session, whose textures may reuse the addresses) goes.
+  std::erase_if(pictures, [&](const picture& p) {
+    const bool kept = std::any_of(sources.begin(), sources.end(), [&](const auto& s) {
+      return s.texture == p.host && s.name == p.name;
+    });
+    if (!kept) p.own->Release();
+    return !kept;
+  });
   for (size_t i = 0; i < sources.size(); ++i) {
     const session::capturesource& source = sources[i];
     const bool shown =
@@ -54,8 +42,45 @@ void paintcaptures(const frameview& view, const std::vector<worldpiece>& pieces,
                     [&](const drawnscene& s) { return s.stands.texture == source.name; }) ||
         std::any_of(pieces.begin(), pieces.end(),
                     [&](const worldpiece& p) { return p.capture == static_cast<int>(i); });
-    if (shown)
-      gdipaint(source.texture, side, side, false,
-               [&](HDC dc) { paintpattern(dc, source.name.c_str(), view.clock); });
+    if (shown) paintone(source, view.clock);
   }
+}
+
+capturepictures::picture* capturepictures::pictureof(const session::capturesource& source) {
+  for (picture& p : pictures)
+    if (p.host == source.texture) return &p;
+  IDirect3DTexture9* own = nullptr;
+  if (!dynamic || !patternsized(source.texture) ||
+      FAILED(device->CreateTexture(side, side, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8,
+                                   D3DPOOL_DEFAULT, &own, nullptr)) ||
+      !own)
+    return nullptr;
+  pictures.push_back({source.texture, source.name, own});
+  return &pictures.back();
+}
+
+void capturepictures::paintone(const session::capturesource& source, double clock) {
+  if (!canvas.ready()) return;
+  const picture* p = pictureof(source);
+  // Without a picture of its own (no dynamic textures), the host's texture is painted.
+  IDirect3DTexture9* target = p ? p->own : source.texture;
+  if (!p && !patternsized(target)) return;
+  paintcapturepattern(canvas.context(), source.name.c_str(), clock);
+  GdiFlush();
+  D3DLOCKED_RECT locked;
+  if (FAILED(target->LockRect(0, &locked, nullptr, p ? D3DLOCK_DISCARD : 0))) return;
+  copypainted(canvas, locked, false);
+  target->UnlockRect(0);
+}
+
+IDirect3DBaseTexture9* capturepictures::shown(IDirect3DBaseTexture9* texture) const {
+  if (!texture) return nullptr;
+  for (const picture& p : pictures)
+    if (p.host == texture) return p.own;
+  return texture;
+}
+
+void capturepictures::release() {
+  for (const picture& p : pictures) p.own->Release();
+  pictures.clear();
 }

@@ -1,7 +1,6 @@
 #include "player/drawing/windows/direct3ddrawing.h"
 
 #include "draw/projection.h"
-#include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/png.h"
 #include "player/drawing/windows/rectangles.h"
 #include "player/drawing/windows/states.h"
@@ -15,8 +14,8 @@ constexpr float faintfill = 0.3f;  // a layout panel without a texture, filled f
 
 // A particle layer's sprites and the water take their own texture ("tx"), not the one bound
 // around them.
-dressing owntexture(dressing d, const drawnscene& s) {
-  d.texture = s.stands.tx ? session::texture(*s.stands.tx) : nullptr;
+dressing owntexture(dressing d, const drawnscene& s, const capturepictures& captures) {
+  d.texture = s.stands.tx ? captures.shown(session::texture(*s.stands.tx)) : nullptr;
   return d;
 }
 
@@ -25,9 +24,10 @@ dressing owntexture(dressing d, const drawnscene& s) {
 direct3ddrawing::direct3ddrawing(IDirect3DDevice9* device, std::function<bool()> reset)
     : device(device),
       reset(std::move(reset)),
+      captures(device),
       panels(device),
       text(device),
-      faces(device, text),
+      faces(device, text, captures),
       presenter(device) {}
 
 direct3ddrawing::~direct3ddrawing() {
@@ -37,7 +37,9 @@ direct3ddrawing::~direct3ddrawing() {
 bool direct3ddrawing::ready() {
   const HRESULT state = device->TestCooperativeLevel();
   if (state != D3DERR_DEVICENOTRESET) return SUCCEEDED(state);
-  presenter.release();  // a reset needs the default pool empty
+  // A reset needs the default pool empty.
+  captures.release();
+  presenter.release();
   return reset && reset();
 }
 
@@ -47,7 +49,7 @@ bool direct3ddrawing::draw(const frameview& view) {
   const std::vector<session::capturesource> sources = session::captures();
   const std::vector<worldpiece> back = backpieces(view.world);
   const std::vector<worldpiece> front = frontpieces(view.world, view.clock);
-  paintcaptures(view, back, sources);
+  captures.paint(view, back, sources);
   IDirect3DBaseTexture9* bound = nullptr;
   if (FAILED(device->GetTexture(0, &bound))) bound = nullptr;
   const colour3 background = backgroundof(view);
@@ -74,7 +76,8 @@ bool direct3ddrawing::draw(const frameview& view) {
 void direct3ddrawing::pieces(const std::vector<worldpiece>& all,
                              const std::vector<session::capturesource>& sources) {
   for (const worldpiece& p : all) {
-    const dressing d = dressingof(p, sources);
+    dressing d = dressingof(p, sources);
+    d.texture = captures.shown(d.texture);
     switch (p.kind) {
       case piecekind::panel:
         panels.panel(device, d, 1.0f, false);
@@ -99,6 +102,7 @@ void direct3ddrawing::scenes(const frameview& view) {
   for (const drawnscene& s : view.scenes) {
     if (!drawnonpicture(s, view)) continue;  // nothing of its own, or beyond what floats hold
     dressing d = dressingof(s);
+    d.texture = captures.shown(d.texture);
     const contentface face = s.drawn.face;
     if (s.drawn.kind == scenekind::mesh) {
       meshes.draw(device, d, s.drawn.mesh.str(),
@@ -106,9 +110,9 @@ void direct3ddrawing::scenes(const frameview& view) {
     } else if (s.drawn.kind == scenekind::image) {
       panels.panel(device, d, d.texture ? 1.0f : faintfill, true);
     } else if (face == contentface::particles) {
-      panels.particles(device, owntexture(d, s), view.clock);
+      panels.particles(device, owntexture(d, s, captures), view.clock);
     } else if (face == contentface::water) {
-      water.draw(device, owntexture(d, s), view.clock, view.world.wateroff,
+      water.draw(device, owntexture(d, s, captures), view.clock, view.world.wateroff,
                  !view.world.waterenvoff);
     } else {
       screenstates(device);

@@ -5,10 +5,12 @@
 // panel, a particle layer, the water, or the face of the host's content: meshes.h, panels.h,
 // water.h, faces.h), and the world's pieces before them; then the text lines, the captions
 // and, when asked, the labels of the scenes on their backings (glyphs.h). The world's pieces
-// and the scenes are drawn by one path, dressed alike (dressing.h). The device's texture on
-// stage 0 is left as the scenes bound it. Every resource is managed or in system memory, so a
-// device lost and reset keeps them, but for the presenter's view (presenterdrawing.h), whose
-// pictures are let go before a reset and made again.
+// and the scenes are drawn by one path, dressed alike (dressing.h), a capture source's texture
+// drawn as the picture painted for it (captures.h). The device's texture on stage 0 is left as
+// the scenes bound it. Every resource is managed or in system memory, so a device lost and
+// reset keeps them, but for the capture sources' pictures and the presenter's view
+// (presenterdrawing.h), which live in the default pool: they are let go before a reset and
+// made again.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 #include "platform/d3d9.h"
 #include "player/drawing/drawing.h"
+#include "player/drawing/windows/captures.h"
 #include "player/drawing/windows/faces.h"
 #include "player/drawing/windows/glyphs.h"
 #include "player/drawing/windows/meshes.h"
@@ -56,6 +59,7 @@ class direct3ddrawing final : public drawing {
   void label(const placedlabel& l);
   IDirect3DDevice9* device;
   std::function<bool()> reset;
+  capturepictures captures;
   meshdrawer meshes;
   paneldrawer panels;
   waterdrawer water;

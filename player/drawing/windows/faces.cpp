@@ -40,7 +40,7 @@ void facedrawer::draw(const std::vector<facepart>& parts) {
         picture(part);
         break;
       case facepartkind::texture:
-        if (IDirect3DBaseTexture9* texture = session::texture(part.text))
+        if (IDirect3DBaseTexture9* texture = captures.shown(session::texture(part.text)))
           fillrect(device, part.box, part.argb, texture);
         else
           fillrect(device, part.box, missingtexture);
