@@ -11,28 +11,40 @@ namespace {
 struct fontcase {
   const char* on;
   const char* font;
-  int pixels, advance;
+  int pixels, advance, ascent;
 };
+
+// A font asserted whole: its name, height, advance and baseline.
+void expectfont(const font& f, const char* name, int pixels, int advance, int ascent) {
+  EXPECT_STREQ(f.name, name);
+  EXPECT_EQ(f.pixels, pixels);
+  EXPECT_EQ(f.advance, advance);
+  EXPECT_EQ(f.ascent, ascent);
+}
 
 class fonts : public ::testing::TestWithParam<fontcase> {};
 
 TEST_P(fonts, followthetextscene) {
-  const font& f = fontof(GetParam().on);
-  EXPECT_STREQ(f.name, GetParam().font);
-  EXPECT_EQ(f.pixels, GetParam().pixels);
-  EXPECT_EQ(f.advance, GetParam().advance);
+  const fontcase& c = GetParam();
+  const font& f = fontof(c.on);
+  expectfont(f, c.font, c.pixels, c.advance, c.ascent);
   EXPECT_GT(f.ascent, f.pixels / 2);  // the baseline stands in the lower half of the line
   EXPECT_LT(f.ascent, f.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, fonts,
-                         ::testing::Values(fontcase{"small", "small", 16, 10},
-                                           fontcase{"plain", "plain", 24, 16},
-                                           fontcase{"large", "large", 36, 23},
-                                           fontcase{"dossier/sample", "label", 20, 12},
-                                           fontcase{"smal", "label", 20, 12},
-                                           fontcase{"large ", "label", 20, 12},
-                                           fontcase{"", "label", 20, 12}));
+                         ::testing::Values(fontcase{"small", "small", 16, 10, 13},
+                                           fontcase{"plain", "plain", 24, 16, 19},
+                                           fontcase{"large", "large", 36, 23, 29},
+                                           fontcase{"dossier/sample", "label", 20, 12, 16},
+                                           fontcase{"smal", "label", 20, 12, 16},
+                                           fontcase{"large ", "label", 20, 12, 16},
+                                           fontcase{"", "label", 20, 12, 16}));
+
+TEST(fonts, ofthecaptionsandthescenelabels) {
+  expectfont(captionfont(), "caption", 32, 20, 26);
+  expectfont(scenelabelfont(), "scene", 12, 7, 10);
+}
 
 TEST(glyphs, standoneadvanceapartfromthelinestopleft) {
   const font& label = fontof("dossier/sample");
@@ -54,11 +66,11 @@ TEST(captions, standcentredatthetoponeundertheother) {
   glyphbox first = captionat(0, 14);  // "sample dossier"
   EXPECT_EQ(first.width, 14 * captionfont().advance);
   EXPECT_EQ(first.x, (1024 - first.width) / 2);
-  EXPECT_GE(first.y, 0);
+  EXPECT_EQ(first.y, 16);
+  EXPECT_EQ(first.height, 32);
   glyphbox second = captionat(1, 3);
   EXPECT_EQ(second.x + second.width / 2, 512);
-  EXPECT_GE(second.y, first.y + first.height);
-  EXPECT_LT(second.y, first.y + 2 * first.height);
+  EXPECT_EQ(second.y, 56);  // a caption's height and 8 pixels under the first
 }
 
 TEST(glyphtextures, holdeverybyteinagridofsixteen) {
@@ -76,6 +88,7 @@ TEST(glyphtextures, holdeverybyteinagridofsixteen) {
   EXPECT_FLOAT_EQ(last.u1, 368.0f / 512);
   EXPECT_FLOAT_EQ(last.v1, 576.0f / 1024);
   EXPECT_EQ(glyphtexture(fontof("small")).width, 256);  // 160, up to a power of two
+  EXPECT_EQ(glyphtexture(fontof("plain")).width, 256);  // 256, a power of two already
 }
 
 }  // namespace

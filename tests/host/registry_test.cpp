@@ -104,6 +104,8 @@ TEST_F(registry, childreniterateinorderonceeachwithoutchange) {
   EXPECT_EQ(parent->children.size(), 4u);
   EXPECT_EQ(parent->lst("video", nullptr), dolphin);
   EXPECT_EQ(parent->children["missing"], nullptr);
+  rawdictionary::iterator none(nullptr);
+  EXPECT_EQ(none(), nullptr) << "a walk of no dictionary yields nothing";
 }
 
 // A walk looks each yielded key up again: that finds the key's own child, also after it was

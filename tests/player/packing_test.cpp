@@ -17,4 +17,26 @@ TEST(packed, fillsrowsandcountswhatdoesnotfit) {
   EXPECT_EQ(packed({}, 10, 2), (lines{""}));
 }
 
+// Rows filled to their last column and one short of it: two items two blanks apart take
+// exactly their lengths and two columns, as does the count after them.
+TEST(packed, fillsarowtoitslastcolumnandnofurther) {
+  struct rowcase {
+    lines items;
+    size_t width, rows;
+    lines laid;
+  };
+  const rowcase cases[] = {
+      {{"ab", "cd"}, 6, 2, {"ab  cd"}},
+      {{"ab", "cd"}, 5, 2, {"ab", "cd"}},
+      {{"ab", "cd", "ef"}, 10, 1, {"ab  cd  ef"}},
+      {{"ab", "cd", "ef"}, 9, 2, {"ab  cd", "ef"}},
+      {{"ab", "cdefghijk"}, 11, 1, {"ab  +1 more"}},
+      {{"ab", "cdefghijk"}, 10, 1, {"+2 more"}},
+      // Not even the count fits: every item is taken back and the count stands alone.
+      {{"abc", "def"}, 3, 1, {"+2 more"}},
+  };
+  for (const rowcase& c : cases)
+    EXPECT_EQ(packed(c.items, c.width, c.rows), c.laid) << c.width << " columns";
+}
+
 }  // namespace
