@@ -131,4 +131,27 @@ TEST_F(registry, lookingupduringawalkfindseachkeysownchild) {
   EXPECT_EQ(parent->children[keys[0].c_str()], nullptr);
 }
 
+// A cleared dictionary is empty: no key, no value and no walk of the old ones; a key entered
+// after it is the first again. A null key is never entered.
+TEST(dictionaries, clearedholdnothingoftheoldkeys) {
+  dictionary<int> d;
+  int one = 1, two = 2;
+  d.enter("circle", &one);
+  d.enter("video", &two);
+  d.enter(nullptr, &two);
+  EXPECT_EQ(d.size(), 2u);
+  d.clear();
+  EXPECT_EQ(d.size(), 0u);
+  EXPECT_EQ(d.search()(), nullptr);
+  EXPECT_EQ(d["circle"], nullptr);
+  d.enter("back", &two);
+  auto walk = d.search();
+  const dvstring* first = walk();
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(*first), "back");
+  EXPECT_EQ(d[*first], &two);
+  EXPECT_EQ(walk(), nullptr);
+  EXPECT_EQ(d.size(), 1u);
+}
+
 }  // namespace
