@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(escape{"dossier [0] (n) ", "\"dossier [0] (n) \""},
                       escape{"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
                       escape{"a\nb\tc\x1f", "\"a\\u000ab\\u0009c\\u001f\""},
-                      escape{"\x7f", "\"\\u007f\""},
+                      escape{"\x7f", "\"\\u007f\""}, escape{" ~", "\" ~\""},
                       escape{"\xEB"
                              "ffect",
                              "\"\\u00ebffect\""},
@@ -58,6 +58,17 @@ TEST(jsonbuilder, placescommasbetweenmembersandelements) {
   json.value(1).null().openobject().member("k", nullptr).closeobject().closearray();
   json.key("empty").openobject().closeobject().closeobject();
   EXPECT_EQ(json.text(), R"({"op":"state","n":3,"list":[1,null,{"k":null}],"empty":{}})");
+}
+
+// An empty array or object closed is a whole element, numbers of every kind are elements,
+// and a builder emptied in the middle of a value starts the next one afresh.
+TEST(jsonbuilder, nestsemptyvaluesandnumbersandstartsafreshaftercleared) {
+  jsonbuilder json;
+  json.openobject().key("left").openarray().value(1);
+  json.clear();
+  json.openarray().openarray().closearray().value(1).openarray().value(2.5).value(0.5f);
+  json.closearray().openobject().closeobject().value(2).closearray();
+  EXPECT_EQ(json.text(), "[[],1,[2.5,0.5],{},2]");
 }
 
 }  // namespace
