@@ -138,6 +138,16 @@ TEST_F(options, processappliesnamevalueitems) {
   EXPECT_EQ(scene->process(nullptr), 0);
 }
 
+// Blanks before, between and after the items (spaces, tabs, newlines) separate them and count
+// for nothing; any other byte, a control byte too, belongs to its item.
+TEST_F(options, processskipsblanksaroundtheitems) {
+  EXPECT_EQ(scene->process(" \t\nwall=a\x01b \n tx=2\t \n"), 2);
+  EXPECT_STREQ(scene->opt("wall", nullptr), "a\x01b");
+  EXPECT_STREQ(scene->opt("tx", nullptr), "2");
+  EXPECT_EQ(scene->opt("", nullptr), nullptr);
+  EXPECT_EQ(scene->process(" \t "), 0);
+}
+
 TEST_F(options, nullandemptynamesareharmless) {
   EXPECT_EQ(scene->opt(nullptr, nullptr), nullptr);
   EXPECT_EQ(scene->opt(nullptr, "x"), nullptr);

@@ -1,5 +1,7 @@
 // The scene registry, the dictionary of keyed children and the ownership of scenes.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/hostfixture.h"
 
@@ -77,7 +79,7 @@ TEST_F(registry, createleavestheformattedtextsalone) {
 
 TEST_F(registry, resetdeleteseveryscene) {
   size_t before = dvscene::population();
-  for (int i = 0; i < 10; ++i) dvscene::declare("x", new dxscene(), 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(dvscene::declare("x", new dxscene(), 0), 1);
   EXPECT_EQ(dvscene::population(), before + 10);
   host::reset();
   listen(&records);
@@ -152,6 +154,32 @@ TEST(dictionaries, clearedholdnothingoftheoldkeys) {
   EXPECT_EQ(d[*first], &two);
   EXPECT_EQ(walk(), nullptr);
   EXPECT_EQ(d.size(), 1u);
+}
+
+// Scenes deleted by their owners in any order leave the others alive and counted, and a reset
+// deletes every one of those: the newest one deleted, then the new newest, and scenes older than
+// the newest at a lower and at a higher address than it (under AddressSanitizer a list left
+// pointing at a deleted scene fails here too).
+TEST_F(registry, scenesdeletedinanyorderleavetheothersforthereset) {
+  const size_t before = dvscene::population();
+  std::vector<dxscene*> made;
+  for (int i = 0; i < 8; ++i) made.push_back(new dxscene());
+  delete made[7];
+  delete made[6];
+  dxscene* newest = made[5];
+  auto lower = std::find_if(made.begin(), made.begin() + 5, [&](dxscene* s) { return s < newest; });
+  auto higher =
+      std::find_if(made.begin(), made.begin() + 5, [&](dxscene* s) { return s > newest; });
+  size_t deleted = 2;
+  for (auto found : {lower, higher}) {
+    if (found == made.begin() + 5) continue;
+    delete *found;
+    *found = nullptr;
+    ++deleted;
+  }
+  EXPECT_EQ(dvscene::population(), before + 8 - deleted);
+  host::reset();
+  EXPECT_EQ(dvscene::population(), 3u) << "only the three text scenes";
 }
 
 }  // namespace
