@@ -29,6 +29,7 @@ TEST_F(registry, keepseverydeclarationinorderandfindsthefirstprototype) {
   EXPECT_FALSE(declares[0].classname) << "a null prototype has no class";
   EXPECT_EQ(declares[1].classname, "dxscene");
   EXPECT_EQ(declares[2].classname, "dossier");
+  EXPECT_EQ(dvscene::classname(nullptr), "") << "no scene, no class";
 }
 
 TEST_F(registry, labels) {
