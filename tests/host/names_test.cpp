@@ -33,6 +33,21 @@ TEST_F(names, abufferwhosetextchangesreadsthenewname) {
 
 // The stores keyed by name read the name a buffer holds now, not the one it held when it was
 // last passed: options, aliases, shared settings, children, registered scenes and textures.
+// Bytes above 0x7F are compared as bytes too: a buffer whose text changes after an 8-bit letter
+// reads the new name.
+TEST_F(names, abufferthatchangesafteran8bitletterreadsthenewname) {
+  char buffer[] =
+      "\xEB"
+      "ffect";
+  const nameid first = nameof(buffer);
+  buffer[1] = 'g';
+  const nameid second = nameof(buffer);
+  EXPECT_NE(second, first);
+  EXPECT_STREQ(nametext(second),
+               "\xEB"
+               "gfect");
+}
+
 TEST_F(names, everystorereadsthenameabufferholdsnow) {
   auto* scene = new dxscene();
   auto* child = new dxscene();

@@ -100,6 +100,28 @@ TEST(simulation, eventsfarbehindstillfireinorder) {
   EXPECT_EQ(fired, (std::vector<int>{2, 1, 3}));
 }
 
+// Cancelling an event anywhere in the queue leaves every other one to fire in its order, and
+// the one moved into its place can be cancelled in turn; scheduling a pending event moves it,
+// also from another simulation; no event is no firing.
+TEST(simulation, cancelsormovesanyeventandkeepstheothersinorder) {
+  fired.clear();
+  simulation s, other;
+  marker a(1), b(2), c(3), d(4), e(5), f(6);
+  for (marker* m : {&a, &b, &c, &d, &e}) EXPECT_EQ(s.schedule(m, m->number), 1);
+  EXPECT_EQ(s.passivate(&a), 1);  // the earliest, with the last moved into its place
+  EXPECT_EQ(s.passivate(&e), 1);
+  EXPECT_EQ(s.passivate(&c), 1);  // one in the middle
+  EXPECT_EQ(s.schedule(&b, 7.0), 1);
+  EXPECT_EQ(other.schedule(&f, 1.0), 1);
+  EXPECT_EQ(s.schedule(&f, 0.5), 1);
+  EXPECT_EQ(other.size(), 0u) << "f moved from the other simulation";
+  EXPECT_EQ(s.schedule(nullptr, 1.0), 0);
+  EXPECT_EQ(s.size(), 3u);
+  EXPECT_EQ(s.run(10.0), 3);
+  EXPECT_EQ(fired, (std::vector<int>{6, 4, 2}));
+  EXPECT_EQ(other.run(10.0), 0);
+}
+
 TEST(simulation, adestroyedeventleavesitssimulation) {
   simulation s;
   {
