@@ -102,24 +102,52 @@ TEST(simulation, eventsfarbehindstillfireinorder) {
 
 // Cancelling an event anywhere in the queue leaves every other one to fire in its order, and
 // the one moved into its place can be cancelled in turn; scheduling a pending event moves it,
-// also from another simulation; no event is no firing.
+// also from another simulation; no event is no firing. The events stand in an array, so that
+// the queue holds events at addresses below and above the one cancelled.
 TEST(simulation, cancelsormovesanyeventandkeepstheothersinorder) {
   fired.clear();
   simulation s, other;
-  marker a(1), b(2), c(3), d(4), e(5), f(6);
-  for (marker* m : {&a, &b, &c, &d, &e}) EXPECT_EQ(s.schedule(m, m->number), 1);
-  EXPECT_EQ(s.passivate(&a), 1);  // the earliest, with the last moved into its place
-  EXPECT_EQ(s.passivate(&e), 1);
-  EXPECT_EQ(s.passivate(&c), 1);  // one in the middle
-  EXPECT_EQ(s.schedule(&b, 7.0), 1);
-  EXPECT_EQ(other.schedule(&f, 1.0), 1);
-  EXPECT_EQ(s.schedule(&f, 0.5), 1);
-  EXPECT_EQ(other.size(), 0u) << "f moved from the other simulation";
+  marker m[] = {marker{1}, marker{2}, marker{3}, marker{4}, marker{5}, marker{6}};
+  marker g(7);
+  for (marker& each : m) EXPECT_EQ(s.schedule(&each, each.number), 1);
+  EXPECT_EQ(s.passivate(&m[0]), 1);  // the earliest, with the last moved into its place
+  EXPECT_EQ(s.passivate(&m[5]), 1);
+  EXPECT_EQ(s.passivate(&m[2]), 1);  // one in the middle
+  EXPECT_FALSE(s.pending(&m[2]));
+  double due = 0;
+  EXPECT_TRUE(s.pending(&m[3], &due));
+  EXPECT_EQ(due, 4.0);
+  EXPECT_EQ(s.schedule(&m[1], 7.0), 1);
+  EXPECT_EQ(other.schedule(&g, 1.0), 1);
+  EXPECT_EQ(s.schedule(&g, 0.5), 1);
+  EXPECT_EQ(other.size(), 0u) << "g moved from the other simulation";
   EXPECT_EQ(s.schedule(nullptr, 1.0), 0);
-  EXPECT_EQ(s.size(), 3u);
-  EXPECT_EQ(s.run(10.0), 3);
-  EXPECT_EQ(fired, (std::vector<int>{6, 4, 2}));
+  EXPECT_EQ(s.size(), 4u);
+  EXPECT_EQ(s.run(10.0), 4);
+  EXPECT_EQ(fired, (std::vector<int>{7, 4, 5, 2}));
   EXPECT_EQ(other.run(10.0), 0);
+  // The earliest cancelled, and nothing after it: the queue is ordered again at once.
+  fired.clear();
+  for (int i : {0, 1, 2}) other.schedule(&m[i], m[i].number);
+  other.passivate(&m[0]);
+  other.run(20.0);
+  EXPECT_EQ(fired, (std::vector<int>{2, 3}));
+}
+
+// A run started from inside a firing moves the clock on to where it runs up to, as any run
+// does; the outer run then goes no further back.
+struct nestedrun : event {
+  explicit nestedrun(simulation& s) : sim(s) {}
+  int operator()() override { return sim.run(5.0); }
+  simulation& sim;
+};
+
+TEST(simulation, arunfromafiringmovestheclock) {
+  simulation s;
+  nestedrun inner(s);
+  s.schedule(&inner, 1.0);
+  EXPECT_EQ(s.run(3.0), 1);
+  EXPECT_EQ(s.clock(), 5.0);
 }
 
 TEST(simulation, adestroyedeventleavesitssimulation) {
