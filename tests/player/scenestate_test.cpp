@@ -24,8 +24,18 @@ TEST_F(scenestates, tellseverychildentryinorderandanemptyonebyitskey) {
   water->selection = 4;
   scene->lst("water", water);
   scene->children.enter("video", nullptr);  // an entry without a scene
+  scene->selection = 3;
+  scene->switches[11] = 1;
+  scene->parts[11] = water;
+  scene->focus = water;
+  scene->current = water;
   const scenestate s = capturestate(*scene);
   EXPECT_EQ(s.scene, "dossier/test");
+  EXPECT_EQ(s.selection, 3);
+  EXPECT_EQ(s.switches[11], 1);
+  EXPECT_EQ(s.parts[11], "qem/water");
+  EXPECT_EQ(s.focus, "qem/water");
+  EXPECT_EQ(s.current, "qem/water");
   EXPECT_EQ(s.options, (optionlist{{"fx", "blue"}, {"tx", "a"}})) << "sorted by name";
   ASSERT_EQ(s.children.size(), 2u);
   const childstate& first = s.children[0];
