@@ -240,6 +240,30 @@ TEST_F(scenegraph, execsendseachcharactertothemainscene) {
   EXPECT_EQ(records.of<execof>()[1].text, "n:r");
 }
 
+// The main scene deleted is no main scene any more; any other scene deleted, at a lower or a
+// higher address than the main one, leaves it.
+TEST_F(scenegraph, themainscenedeletedleavesnomainscene) {
+  std::vector<dxscene*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(new dxscene());
+  dxscene* main = made[3];
+  dxscene::_main(main);
+  for (dxscene* other : made)
+    if (other != main) delete other;
+  EXPECT_EQ(dxscene::_main(nullptr), main);
+  delete main;
+  EXPECT_EQ(dxscene::_main(nullptr), nullptr);
+}
+
+// A scene that makes no instance finishes none.
+struct failingmaker : dxscene {
+  dxscene* create(const char* options) override { return instance(nullptr, options); }
+};
+
+TEST_F(scenegraph, aninstancenotmadeisnone) {
+  auto* maker = new failingmaker();
+  EXPECT_EQ(maker->create("fx=red"), nullptr);
+}
+
 TEST_F(scenegraph, panoramaentersthehostsparticlelayersandslidesets) {
   auto* layer = new content(nullptr);
   dvscene::declare("particles/4", layer, 0);

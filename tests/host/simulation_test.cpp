@@ -218,6 +218,13 @@ TEST_F(hostclock, intervalsandfraction) {
   scene->end(20.0);
   host::clock(5.0);
   EXPECT_FLOAT_EQ(scene->fraction(), 0.25f);
+  host::clock(35.0);  // one and a half runs on
+  EXPECT_FLOAT_EQ(scene->fraction(), 1.0f);
+  scene->interval(35.0, 0.5);  // a run shorter than a second
+  host::clock(35.25);
+  EXPECT_FLOAT_EQ(scene->fraction(), 0.5f);
+  scene->interval(45.0, -5.0);  // a run of no length, before its start
+  EXPECT_EQ(scene->fraction(), 0.0f);
 }
 
 }  // namespace
