@@ -157,6 +157,8 @@ TEST_F(options, nullandemptynamesareharmless) {
   EXPECT_EQ(scene->eq(nullptr, nullptr), nullptr);
   EXPECT_EQ(scene->sc(nullptr, nullptr), nullptr);
   EXPECT_EQ(scene->lst(nullptr, nullptr), nullptr);
+  EXPECT_EQ(scene->lst(nullptr, new dxscene()), nullptr) << "no key, no child entered";
+  EXPECT_EQ(scene->children.size(), 0u);
   EXPECT_EQ(scene->lst("", nullptr), nullptr);
   float x, y, z;
   EXPECT_EQ(scene->f3val(nullptr, x, y, z), 0);
