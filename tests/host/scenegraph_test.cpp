@@ -221,6 +221,21 @@ TEST_F(scenegraph, propagatereachesthewholegraphonceeach) {
   EXPECT_EQ(root->propagate("only=1", 0), 1);
 }
 
+// The parts are reached before the children: a scene that is both a part and a child's child
+// is reached as the part, with its own children within the depth.
+TEST_F(scenegraph, propagatereachesthepartsfirst) {
+  auto* root = new dxscene();
+  auto* shared = new dxscene();
+  auto* below = new dxscene();
+  auto* child = new dxscene();
+  root->parts[0] = shared;
+  shared->lst("below", below);
+  root->lst("child", child);
+  child->lst("shared", shared);
+  EXPECT_EQ(root->propagate("hide=1", 2), 4);
+  EXPECT_STREQ(below->opt("hide", nullptr), "1");
+}
+
 // Keeps the keys it receives.
 struct keyed : dxscene {
   int handle(const char* kind, const char* value) override {

@@ -60,6 +60,17 @@ TEST(commandline, takeseachoptionsvalue) {
   EXPECT_FALSE(out.noarguments);
 }
 
+// Numbers outside their range are refused: frames below 0, monitors below 1.
+TEST(commandline, refusesnumbersoutsidetheirrange) {
+  playeroptions out;
+  EXPECT_EQ(readwords({"--frames", "-1"}, out),
+            "the option --frames needs a whole number, 0 or more, not '-1'");
+  EXPECT_EQ(readwords({"--fullscreen", "0"}, out),
+            "the option --fullscreen needs a monitor's number, 1 for the primary, not '0'");
+  EXPECT_EQ(readwords({"--fullscreen", "2"}, out), "");
+  EXPECT_EQ(out.fullscreen, 2);
+}
+
 // An empty value, given apart or after '=', is refused with what each option needs.
 TEST(commandline, refusesanemptyvaluesayingwhattheoptionneeds) {
   const std::pair<const char*, const char*> needs[] = {
