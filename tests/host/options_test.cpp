@@ -158,6 +158,9 @@ TEST_F(options, nullandemptynamesareharmless) {
   EXPECT_EQ(scene->sc(nullptr, nullptr), nullptr);
   EXPECT_EQ(scene->lst(nullptr, nullptr), nullptr);
   EXPECT_EQ(scene->lst(nullptr, new dxscene()), nullptr) << "no key, no child entered";
+  EXPECT_EQ(scene->exclude(-1), 1) << "a flag is on when it is not 0, negative too";
+  EXPECT_EQ(scene->exclude(), 1);
+  EXPECT_EQ(scene->exclude(0), 0);
   EXPECT_EQ(scene->children.size(), 0u);
   EXPECT_EQ(scene->lst("", nullptr), nullptr);
   float x, y, z;

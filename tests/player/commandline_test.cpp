@@ -60,6 +60,15 @@ TEST(commandline, takeseachoptionsvalue) {
   EXPECT_FALSE(out.noarguments);
 }
 
+// No word at all, as a double-click starts the program, is told apart from one word.
+TEST(commandline, tellsnowordsatallapart) {
+  playeroptions none, one;
+  EXPECT_EQ(readwords({}, none), "");
+  EXPECT_TRUE(none.noarguments);
+  EXPECT_EQ(readwords({"--labels"}, one), "");
+  EXPECT_FALSE(one.noarguments);
+}
+
 // Numbers outside their range are refused: frames below 0, monitors below 1.
 TEST(commandline, refusesnumbersoutsidetheirrange) {
   playeroptions out;
