@@ -91,4 +91,39 @@ TEST_F(shared, argbpacksfourcomponents) {
   EXPECT_EQ(dxscene::argb(255, 145, 125, 125), 0xff917d7du);
 }
 
+// A reset forgets the session before it: the shared settings, the key line and Control, the
+// main scene, the active capture source and the sources, the textures bound and registered,
+// and who listened.
+TEST_F(shared, aresetforgetsthesessionbeforeit) {
+  dxscene::ds("flip", 1);
+  dxscene::cm("overlay", "nil");
+  dxscene::_key("x:1");
+  dxscene::_ctrl(1);
+  dxscene::_main(new dxscene());
+  host::capture("capture/screen");
+  host::capture("capture/camera");
+  dxscene::_active(1);
+  IDirect3DTexture9* a = host::texture("a");
+  ASSERT_NE(a, nullptr);
+  host::device()->SetTexture(0, a);
+  recordlog before;
+  listen(&before);
+  host::reset();
+  EXPECT_EQ(dxscene::ds("flip", -1), 0);
+  EXPECT_EQ(dxscene::cm("overlay", nullptr), nullptr);
+  EXPECT_STREQ(dxscene::_key(nullptr), "");
+  EXPECT_EQ(dxscene::_ctrl(-1), 0);
+  EXPECT_EQ(dxscene::_main(nullptr), nullptr);
+  EXPECT_EQ(dxscene::_active(-1), 0);
+  EXPECT_EQ(host::capturecount(), 0);
+  IDirect3DBaseTexture9* bound = a;
+  host::device()->GetTexture(0, &bound);
+  EXPECT_EQ(bound, nullptr);
+  EXPECT_EQ(dxscene::tx("a", nullptr), nullptr) << "no texture registered any more";
+  EXPECT_EQ(host::texture(nullptr), nullptr);
+  EXPECT_FALSE(host::resetdevice()) << "no real device here: nothing to reset";
+  dxscene::ds("flip", 1);
+  EXPECT_TRUE(before.all.empty()) << "the listener before the reset hears nothing after it";
+}
+
 }  // namespace
