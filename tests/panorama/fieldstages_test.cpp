@@ -125,7 +125,8 @@ TEST_F(fieldramp, theramppaintsthebackgroundsetsthespeedandbringsinthelayers) {
     std::vector<std::string> shown;
   } steps[] = {
       {0.0, "(0,0,33)", 10, {}},
-      // The float nearest 0.1 in double precision: (1.1 - f) * 30 lies just below 30.
+      // The float nearest 0.1 lies above it: (1.1 - f) * 30 lies just below 30, where single
+      // precision, or 1.1 as a float, would give 30.
       {0.1, "(5,0,29)", 30, {"particles/1"}},
       {0.5, "(25,0,18)", 110, {"particles/1", "particles/2", "particles/3", "particles/4"}},
       // The float nearest 0.7 lies below it: f * 50 and f * 200 + 10 lie just below 35 and
