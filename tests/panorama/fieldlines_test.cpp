@@ -133,6 +133,10 @@ TEST_F(fieldlines, anemptyscrollingtextendstheframewithoutrepeats) {
     EXPECT_EQ(drawn[0].x, x);
     EXPECT_EQ(drawn[0].text, "");
   }
+  // A spacing of 0: a line that moves past 0 starts again there at once.
+  scene->field.scroll1x = 3;
+  scene->_render();
+  EXPECT_EQ(scene->field.scroll1x, 0);
 }
 
 // The repeats are the copies from one spacing after the moved lead copy up to the right edge,

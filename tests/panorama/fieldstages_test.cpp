@@ -71,13 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         stagecase{6, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{7, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
         stagecase{-1, 1, {"exec n:ran:b0lwc:p1234567:z", "ds walk:speed 50"}},
+        stagecase{2, -1, {"exec n:ran:b0glwc:p45:z", "cm bgcolor (0,20,20)", "ds walk:speed 50"}},
         stagecase{2, 0, {}},  // a change of selection alone
         stagecase{5, 0, {ramp0[0], ramp0[1], ramp0[0], ramp0[1]}}),
     [](const auto& info) {
       const stagecase& c = info.param;
       return (c.selection < 0 ? "minus" + std::to_string(-c.selection)
                               : std::to_string(c.selection)) +
-             (c.update ? "raised" : "alone");
+             (c.update > 0   ? "raised"
+              : c.update < 0 ? "raisedbelow0"
+                             : "alone");
     });
 
 class fieldramp : public hostfixture {
@@ -122,7 +125,13 @@ TEST_F(fieldramp, theramppaintsthebackgroundsetsthespeedandbringsinthelayers) {
     std::vector<std::string> shown;
   } steps[] = {
       {0.0, "(0,0,33)", 10, {}},
+      // The float nearest 0.1 lies above it: (1.1 - f) * 30 lies just below 30, where single
+      // precision, or 1.1 as a float, would give 30.
+      {0.1, "(5,0,29)", 30, {"particles/1"}},
       {0.5, "(25,0,18)", 110, {"particles/1", "particles/2", "particles/3", "particles/4"}},
+      // The float nearest 0.7 lies below it: f * 50 and f * 200 + 10 lie just below 35 and
+      // 150, where single precision would round them up.
+      {0.7, "(34,0,12)", 149, {layers, layers + 6}},
       {1.0, "(50,0,3)", 210, {layers, layers + 6}},
   };
   for (const auto& step : steps) {
@@ -168,9 +177,31 @@ TEST_F(fieldramp, eachlayercomesinonlyaboveitsthreshold) {
 class unclamped : public cameratest {
  public:
   unclamped() : cameratest(nullptr) {}
-  float fraction() override { return elapsed; }
+  float fraction() override {
+    ++reads;
+    return elapsed;
+  }
   float elapsed = 0.0f;
+  int reads = 0;  // how many times the scene read its elapsed part
 };
+
+// The elapsed part is read once a frame in stage 5 only, a raised "update" or not.
+TEST_F(fieldramp, theelapsedpartisreadonceaframeinstage5only) {
+  auto* scene = new unclamped();
+  scene->_load();
+  const struct {
+    int selection;
+    int update;
+    int reads;
+  } frames[] = {{0, 0, 0}, {4, 1, 0}, {6, 0, 0}, {5, 1, 1}, {5, 0, 1}, {4, 0, 0}, {-1, 1, 0}};
+  for (const auto& frame : frames) {
+    scene->selection = frame.selection;
+    scene->iopt("update", frame.update);
+    scene->reads = 0;
+    scene->_render();
+    EXPECT_EQ(scene->reads, frame.reads) << frame.selection << " update " << frame.update;
+  }
+}
 
 TEST_F(fieldramp, fromanelapsedpartof5onthebackgroundtakesitssecondform) {
   const struct {
