@@ -1,5 +1,6 @@
 // Loading, drawing and propagating through the scene graph, and the host scene classes.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,17 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
   ASSERT_EQ(textures.size(), 2u);
   EXPECT_EQ(textures[0].texture, "a");
   EXPECT_FALSE(textures[1].texture);
+}
+
+// A texture that the host did not register has no name, whether it stands before, between or
+// after the registered ones.
+TEST_F(scenegraph, atexturenotregisteredhasnoname) {
+  std::vector<std::unique_ptr<IDirect3DTexture9>> strays;
+  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<IDirect3DTexture9>());
+  for (const char* name : {"a", "b", "c"}) ASSERT_NE(host::texture(name), nullptr);
+  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<IDirect3DTexture9>());
+  for (const auto& stray : strays) EXPECT_EQ(host::texturename(stray.get()), nullptr);
+  EXPECT_STREQ(host::texturename(host::texture("b")), "b");
 }
 
 // Without a device to paint for (Linux, or Windows without a display) a picture's texture is

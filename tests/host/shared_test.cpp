@@ -16,7 +16,9 @@ TEST_F(shared, integersettings) {
   EXPECT_EQ(dxscene::ds("z", -1), 1);
   dxscene::ds("z", 0);
   EXPECT_EQ(dxscene::ds("z", -1), 0);
-  ASSERT_EQ(records.of<dsof>().size(), 2u);
+  dxscene::ds("y", -2);  // only -1 reads: other negative values are written
+  EXPECT_EQ(dxscene::ds("y", -1), -2);
+  ASSERT_EQ(records.of<dsof>().size(), 3u);
   EXPECT_EQ(records.of<dsof>()[1].value, 0);
 }
 

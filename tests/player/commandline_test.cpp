@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "player/platform/module.h"
+
 namespace {
 
 // Reads the words after the program's name; the error, or empty when they were taken.
@@ -67,6 +69,39 @@ TEST(commandline, tellsnowordsatallapart) {
   EXPECT_TRUE(none.noarguments);
   EXPECT_EQ(readwords({"--labels"}, one), "");
   EXPECT_FALSE(one.noarguments);
+}
+
+// Words that are not options: a SCRIPT (also "-", a name that starts with another sign, and
+// anything after "--"), and the faults of the rest.
+TEST(commandline, tellsascriptfromanoptionandsayswhatiswrong) {
+  struct wordcase {
+    std::vector<const char*> words;
+    std::string error;
+    const char* script;
+  };
+  const wordcase cases[] = {
+      {{"-"}, "", "-"},
+      {{"+x.play"}, "", "+x.play"},
+      {{"--", "--labels"}, "", "--labels"},
+      {{"a.play", "b.play"}, "only one SCRIPT may be given, not 'b.play' as well", "a.play"},
+      {{"--labels=1"}, "the option --labels takes no value", nullptr},
+      {{"-x"}, "unknown option '-x'", nullptr},
+      {{"-+x"}, "unknown option '-+x'", nullptr},
+      {{"-scene=a"}, "unknown option '-scene=a'", nullptr},
+      {{"--seed"}, "the option --seed needs a value", nullptr},
+  };
+  for (const wordcase& c : cases) {
+    playeroptions out;
+    EXPECT_EQ(readwords(c.words, out), c.error) << c.words[0];
+    EXPECT_EQ(out.script.value_or(""), c.script ? c.script : "") << c.words[0];
+    EXPECT_FALSE(out.labels) << c.words[0];
+  }
+}
+
+TEST(commandline, thehelpnamesthemodulesofthisplatform) {
+  const std::string modules =
+      std::string("qem-dossier") + moduleending + " and qem-panorama" + moduleending;
+  EXPECT_NE(usage().find(modules), std::string::npos) << usage();
 }
 
 // Numbers outside their range are refused: frames below 0, monitors below 1.
