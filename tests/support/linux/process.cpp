@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 extern char** environ;
 
@@ -46,14 +44,32 @@ int runshell(const std::string& line) {
   return WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
 }
 
+namespace {
+
+// The command line of the process /proc/NAME, or empty when it has gone: a process of another
+// program may end between the folder's listing and the reading of its file, and reading it
+// then fails (ESRCH), which must not fail the test that asked.
+std::string commandlineof(const std::string& name) {
+  const int file = open(("/proc/" + name + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::string();
+  std::string line;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = read(file, buffer, sizeof buffer)) > 0) line.append(buffer, got);
+  close(file);
+  return line;
+}
+
+}  // namespace
+
 bool leftrunning(const std::string& mark) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
+  std::error_code failed;
+  for (std::filesystem::directory_iterator entry("/proc", failed), end; !failed && entry != end;
+       entry.increment(failed)) {
+    const std::string name = entry->path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     if (name == std::to_string(getpid())) continue;
-    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (line.find(mark) != std::string::npos) return true;
+    if (commandlineof(name).find(mark) != std::string::npos) return true;
   }
   return false;
 }
