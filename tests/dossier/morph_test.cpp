@@ -229,7 +229,9 @@ TEST_F(morph, everystepofaframestandsonitsown) {
               (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
                                      recordop::message, recordop::end}))
         << clock;
-    for (const auto& t : records.of<textureof>()) EXPECT_EQ(t.texture, "two") << clock;
+    auto textures = records.of<textureof>();
+    EXPECT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
+    for (const auto& t : textures) EXPECT_EQ(t.texture, "two") << clock;
     const double f = static_cast<float>(clock / 60.0);
     const float factor = static_cast<float>(f < 0.5 ? 2.0 * f + 0.4 : (2.0 - 2.0 * f) + 0.4);
     int cubes = 0;
