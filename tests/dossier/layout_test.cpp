@@ -1,6 +1,7 @@
 // The layout scene: its panels, their placement from options, the texture and arrange.
 #include "dossier/layout.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,26 @@ TEST_F(layout, achangedplacementoptionmovesitspanelonthenextframe) {
     EXPECT_FLOAT_EQ(panel->place[i], place[i]) << i;
     EXPECT_FLOAT_EQ(panel->size[i], size[i]) << i;
   }
+}
+
+// A frame places its panels before it draws them: options changed before it are drawn in it.
+TEST_F(layout, aframedrawsthepanelsasitplacedthem) {
+  layoutscene* s = made();
+  s->opt("translation(4:1)", "<2.0,3.0,4.0>");
+  s->opt("scale(4:1)", "<0.6,0.7,0.8>");
+  s->opt("fx(4:1)", "fx=green");
+  records.clear();
+  s->_render();
+  const std::string label = s->lst("4:1", nullptr)->label();
+  int drawn = 0;
+  for (const auto& d : records.of<drawof>()) {
+    if (d.scene != label) continue;
+    ++drawn;
+    EXPECT_EQ(d.translation, (std::array<float, 3>{2.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(d.scale, (std::array<float, 3>{0.6f, 0.7f, 0.8f}));
+    EXPECT_EQ(d.fx, "fx=green");
+  }
+  EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(layout, oneframeshowstheselectedlayoutwithintheframesbrackets) {

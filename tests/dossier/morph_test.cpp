@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/hostfixture.h"
 
@@ -201,6 +202,61 @@ TEST_F(morph, oneframe) {
   EXPECT_EQ(messages[0].x, 100);
   EXPECT_EQ(messages[0].y, 500);
   EXPECT_EQ(messages[0].argb, dxscene::argb(255, 255, 120, 120));
+}
+
+// The frame, whole and in order, without menu dots: the active capture source's texture, the
+// shapes drawn with the cube's factor of this frame, worked out in double precision (at 0.02 s
+// of the 60 s run, 0.4f in place of 0.4 gives the next float), and the caption line, whose
+// height is in double precision too (5.000001 - 200.0 is -194.999999, which float rounds to
+// -195). Without the cube the rest of the frame is the same.
+TEST_F(morph, everystepofaframestandsonitsown) {
+  host::clock(0.0);
+  auto* m = new dossiermorph(nullptr);
+  ASSERT_EQ(dossiermorph::menudots, nullptr);
+  dxscene::_captures(0, host::texture("zero"));
+  IDirect3DTexture9* capture = dxscene::_captures(2, host::texture("two"));
+  dxscene::_active(2);
+  dxscene::_ctrl(1);
+  m->handle("key", "2");  // the cube shown
+  m->height = 5.000001f;
+  const std::string cube = "shader(src=morph-color):mesh:acube";
+  for (double clock : {0.02, 45.0}) {
+    host::clock(clock);
+    records.clear();
+    m->_render();
+    EXPECT_EQ(m->texture, capture) << clock;
+    EXPECT_EQ(records.phases(),
+              (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                     recordop::message, recordop::end}))
+        << clock;
+    auto textures = records.of<textureof>();
+    EXPECT_EQ(textures.size(), 2u) << "the scene binds the texture, and the base render again";
+    for (const auto& t : textures) EXPECT_EQ(t.texture, "two") << clock;
+    const double f = static_cast<float>(clock / 60.0);
+    const float factor = static_cast<float>(f < 0.5 ? 2.0 * f + 0.4 : (2.0 - 2.0 * f) + 0.4);
+    int cubes = 0;
+    for (const auto& d : records.of<drawof>()) {
+      if (d.scene != cube) continue;
+      ++cubes;
+      EXPECT_EQ(d.factor, factor) << clock;
+    }
+    EXPECT_EQ(cubes, 1) << clock;
+    auto messages = records.of<messageof>();
+    ASSERT_EQ(messages.size(), 1u) << clock;
+    EXPECT_EQ(messages[0].y, -194) << clock;
+  }
+  EXPECT_NE(static_cast<float>(2.0 * static_cast<float>(0.02 / 60.0) + 0.4f),
+            static_cast<float>(2.0 * static_cast<float>(0.02 / 60.0) + 0.4));
+
+  m->parts[2] = nullptr;
+  records.clear();
+  m->_render();
+  EXPECT_EQ(records.phases(),
+            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                   recordop::message, recordop::end}));
+  auto messages = records.of<messageof>();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "(qem) morph [0]");
 }
 
 TEST_F(morph, firingkeepsitscheduledwitharandomselection) {

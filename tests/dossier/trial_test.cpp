@@ -213,6 +213,56 @@ TEST_F(trial, thecaptionlineistruncatedtowardzero) {
   EXPECT_EQ(records.of<messageof>()[1].y, -99);
 }
 
+// Only selection 2 runs the flip timer: the selections around it neither start it nor flip.
+TEST_F(trial, onlyselectiontworunsthefliptimer) {
+  auto* main = new dxscene();
+  dxscene::_main(main);
+  for (int selection : {1, 3, 4, 2}) {
+    dossiertry* t = made();
+    dossiertry::flipstarted = false;
+    main->opt("flip", "0");
+    t->selection = selection;
+    host::clock(0.0);
+    t->_restore();
+    host::clock(100.0);
+    t->_restore();
+    EXPECT_EQ(dossiertry::flipstarted, selection == 2) << selection;
+    EXPECT_EQ(main->iopt("flip", 0), selection == 2 ? 2 : 0) << selection;
+  }
+}
+
+// No step of a frame waits on the menu dots or the knot: without them the frame is whole. The
+// knot turns by the clock read in double precision, and the caption line's height is worked
+// out in double precision too (5.000001 - 200.0 is -194.999999, which float rounds to -195).
+TEST_F(trial, everystepofaframestandsonitsown) {
+  dossiertry* t = made();
+  EXPECT_EQ(t->_load(), 0);
+  ASSERT_EQ(dossiertry::menudots, nullptr);
+  t->texture = host::texture("a");
+  t->height = 5.000001f;
+  const double clock = 12345.678;  // float holds it as 12345.677734375
+  host::clock(clock);
+  records.clear();
+  t->_render();
+  expectcaptionedframe("a");
+  EXPECT_EQ(t->parts[1]->turn[0], static_cast<float>(std::sin(clock)));
+  EXPECT_EQ(t->parts[1]->turn[1], static_cast<float>(std::sin(clock)));
+  EXPECT_EQ(t->parts[1]->turn[2], static_cast<float>(std::cos(clock)));
+  EXPECT_EQ(t->parts[1]->turn[3], 1.0f);
+  auto messages = records.of<messageof>();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].y, -194);
+
+  t->parts[1] = nullptr;
+  records.clear();
+  t->_render();
+  expectcaptionedframe("a");
+  messages = records.of<messageof>();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "pelundrix [0]");
+  EXPECT_EQ(records.of<displayof>()[0].text, "dossier");
+}
+
 TEST_F(trial, anemptyhostskipseverymissingsubscene) {
   dossiertry* t = made();
   EXPECT_EQ(t->parts[4], nullptr);
