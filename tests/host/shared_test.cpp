@@ -128,4 +128,41 @@ TEST_F(shared, aresetforgetsthesessionbeforeit) {
   EXPECT_TRUE(before.all.empty()) << "the listener before the reset hears nothing after it";
 }
 
+// The host's slots for the text scenes and the capture sources: a scene given replaces one, a
+// capture source may be set at any place on, a negative place holds none; flags are on when
+// they are not 0, negative too, and only -1 reads.
+TEST_F(shared, textscenesandcapturesourcesandflags) {
+  auto* small = new dxscene();
+  auto* large = new dxscene();
+  auto* plain = new dxscene();
+  EXPECT_EQ(dxscene::_small(small), small);
+  EXPECT_EQ(dxscene::_large(large), large);
+  EXPECT_EQ(dxscene::_plain(plain), plain);
+  EXPECT_EQ(dxscene::_small(nullptr), small);
+  EXPECT_EQ(dxscene::_large(nullptr), large);
+  EXPECT_EQ(dxscene::_plain(nullptr), plain);
+  IDirect3DTexture9* a = host::texture("a");
+  IDirect3DTexture9* b = host::texture("b");
+  EXPECT_EQ(dxscene::_captures(2, a), a);
+  EXPECT_EQ(dxscene::_captures(2, nullptr), a);
+  EXPECT_EQ(dxscene::_captures(1, nullptr), nullptr);
+  EXPECT_EQ(dxscene::_captures(3, nullptr), nullptr);
+  EXPECT_EQ(dxscene::_captures(0, b), b);
+  EXPECT_EQ(dxscene::_captures(2, nullptr), a) << "setting another place keeps this one";
+  EXPECT_EQ(dxscene::_captures(-1, b), nullptr);
+  EXPECT_EQ(dxscene::_captures(0, nullptr), b);
+  EXPECT_EQ(host::capturecount(), 3);
+  EXPECT_EQ(dxscene::_active(-2), -2);
+  EXPECT_EQ(dxscene::_active(-1), -2);
+  EXPECT_EQ(dxscene::_ctrl(-2), 1);
+  EXPECT_EQ(dxscene::_ctrl(-1), 1);
+  EXPECT_EQ(dxscene::instring('\xEB', "a\xEB"), 1) << "an 8-bit letter is a character too";
+}
+
+// A formatted text without a format is empty, whatever its place in the ring held before.
+TEST_F(shared, formattedtextwithoutaformatisempty) {
+  for (int i = 0; i < dxscene::fmring; ++i) dxscene::fm("%s", "old");
+  for (int i = 0; i < dxscene::fmring; ++i) EXPECT_STREQ(dxscene::fm(nullptr), "");
+}
+
 }  // namespace
