@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xEF\xBB\xBF"
                    "ab\n",
                    {{taken::line, "ab"}}},
+        scriptcase{"a UTF-8 mark with another last byte",
+                   "\xEF\xBB\x80z\n",
+                   {{taken::line, "\xEF\xBB\x80z"}}},
         scriptcase{"half a UTF-8 mark", "\xEF\xBBx\n", {{taken::line, "\xEF\xBBx"}}},
         scriptcase{"the first byte of a UTF-16 mark",
                    "\xFF"
