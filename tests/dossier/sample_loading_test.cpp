@@ -177,6 +177,7 @@ TEST_F(sampleloading, ahostwithoutthespectrumloadsalltherest) {
   dvscene::declare("lecture/wave", new dxscene(), 0);
   dvscene::declare("scene/3", new dxscene(), 0);
   dvscene::declare("qem/water", new dxscene(), 0);
+  dvscene::declare("qem/flag", new dxscene(), 0);
   dvscene::declare("scene/x", new layoutstandin(), 0);
   auto* dots = new dxscene();
   dots->parts[10] = new dxscene();
@@ -184,12 +185,14 @@ TEST_F(sampleloading, ahostwithoutthespectrumloadsalltherest) {
   auto* s = new dossiersample(nullptr);
   s->_load();
   EXPECT_EQ(s->parts[8], nullptr);
+  EXPECT_EQ(s->parts[9], registered("qem/flag"));
+  EXPECT_EQ(s->parts[10], registered("qem/water"));
   std::vector<std::string> keys;
   for (size_t i = 0; i < s->children.size(); ++i)
     keys.push_back(static_cast<const char*>(s->children.at(i).key));
   EXPECT_EQ(keys, (std::vector<std::string>{"text", "circle", "circle1", "circle2", "circle3",
-                                            "circle4", "video", "under", "back", "knot", "water",
-                                            "lecture/casus", "text/casus", "slides/casus",
+                                            "circle4", "video", "under", "back", "knot", "flag",
+                                            "water", "lecture/casus", "text/casus", "slides/casus",
                                             "scene:3", "scene:5", "dolphin"}));
   EXPECT_EQ(shown(s), std::vector<std::string>{});
   dxscene* circle = s->lst("circle", nullptr);
