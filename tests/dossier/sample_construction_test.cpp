@@ -1,5 +1,6 @@
 // The sample dossier's construction and its alias table.
 #include <string>
+#include <vector>
 
 #include "sample_fixture.h"
 #include "support/placement.h"
@@ -7,6 +8,32 @@
 namespace {
 
 using sampleconstruction = samplefixture;
+
+// The order in which the scene and its text child fire.
+std::vector<std::string> firings;
+
+class firingtext : public dxscene {
+ public:
+  int operator()() override {
+    firings.push_back("text");
+    return 0;
+  }
+};
+
+// Stands in for "text/casus": its instances log their firings.
+class firingtextprototype : public dxscene {
+ public:
+  dxscene* create(const char* options) override { return instance(new firingtext(), options); }
+};
+
+class firingsample : public dossiersample {
+ public:
+  firingsample() : dossiersample(nullptr) {}
+  int operator()() override {
+    firings.push_back("sample");
+    return dossiersample::operator()();
+  }
+};
 
 TEST_F(sampleconstruction, membersafterconstruction) {
   fullcontent();
@@ -75,6 +102,19 @@ TEST_F(sampleconstruction, thetextchildismadeandscheduledatonce) {
   EXPECT_EQ(due, 3.0);
   EXPECT_TRUE(s->sim->pending(s, &due));
   EXPECT_EQ(due, 3.0);
+}
+
+// The scene is scheduled before its text child, so at the same time it fires first; the alias
+// table (with its shared "z") is filled before the knot is declared.
+TEST_F(sampleconstruction, thescenefiresbeforeitstextchildandthetablecomesbeforetheknot) {
+  firings.clear();
+  dvscene::declare("text/casus", new firingtextprototype(), 0);
+  records.clear();
+  auto* s = new firingsample();
+  EXPECT_EQ(records.phases(), (std::vector<recordop>{recordop::ds, recordop::declare}));
+  EXPECT_EQ(writes(), std::vector<std::string>{"z=1"});
+  s->sim->run(0.0);
+  EXPECT_EQ(firings, (std::vector<std::string>{"sample", "text"}));
 }
 
 TEST_F(sampleconstruction, ahostwithoutthecasustextgivesnotextchild) {
@@ -205,6 +245,11 @@ TEST_F(sampleconstruction, thealiastable) {
       {"w:e", "water:env:off"},
       {"w:w", "water:off"},
       {"f:0", "f:0"},  // no alias: the key itself
+      // Neither the names nor the first values of the table's replaced keys are keys.
+      {"help", "help"},
+      {"message:off", "message:off"},
+      {"text/awc", "text/awc"},
+      {"text/design", "text/design"},
   };
   for (const auto& row : rows) EXPECT_STREQ(s->eq(row.key, nullptr), row.value) << row.key;
   EXPECT_EQ(dxscene::ds("z", -1), 1);

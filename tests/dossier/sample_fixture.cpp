@@ -74,3 +74,16 @@ std::vector<std::string> samplefixture::shown(dxscene* scene) {
       keys.push_back(static_cast<const char*>(scene->children.at(i).key));
   return keys;
 }
+
+std::vector<std::string> samplefixture::writes() const {
+  std::vector<std::string> found;
+  for (const keptrecord& r : records.all) {
+    if (const auto* d = std::get_if<dsof<keptext>>(&r)) {
+      found.push_back(d->name.str() + "=" + std::to_string(d->value));
+    } else if (const auto* c = std::get_if<cmof<keptext>>(&r)) {
+      if (c->name.str().rfind("meta:", 0) != 0)
+        found.push_back(c->name.str() + "=" + c->value.str());
+    }
+  }
+  return found;
+}

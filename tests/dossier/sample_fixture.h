@@ -52,5 +52,8 @@ class samplefixture : public hostfixture {
   static std::string option(dxscene* scene, const char* name);
   // The keys of the children that are shown, in the order they were entered.
   static std::vector<std::string> shown(dxscene* scene);
+  // The shared integers and texts written since the records were cleared, in order, as
+  // "name=value", without the meta texts that every event publishes.
+  std::vector<std::string> writes() const;
   eventlog* game = nullptr;
 };

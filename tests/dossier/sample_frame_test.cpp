@@ -69,11 +69,39 @@ TEST_F(sampleframe, oneframe) {
   EXPECT_FLOAT_EQ(turn[3], 1.0f);
 }
 
+// The knot is turned before the frame is drawn, from the clock read in double precision; a
+// missing menu-dots scene or knot leaves the rest of the frame as it is.
+TEST_F(sampleframe, theknotturnsbeforeitisdrawn) {
+  auto* s = new dossiersample(nullptr);
+  ASSERT_EQ(dossiersample::menudots, nullptr);
+  s->texture = host::texture("a");
+  const double t = 100000.3;  // a float would hold 100000.3046875
+  host::clock(t);
+  records.clear();
+  s->_render();
+  const float turn[4] = {static_cast<float>(std::sin(t)), static_cast<float>(std::sin(t)),
+                         static_cast<float>(std::cos(t)), 1.0f};
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(s->parts[1]->turn[i], turn[i]) << i;
+  bool drawn = false;
+  for (const auto& d : records.of<drawof>()) {
+    if (d.mesh != std::string("knot")) continue;
+    drawn = true;
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(d.rotation[i], turn[i]) << i;
+  }
+  EXPECT_TRUE(drawn);
+  s->parts[1] = nullptr;
+  records.clear();
+  s->_render();
+  EXPECT_EQ(records.phases(),
+            (std::vector<recordop>{recordop::begin, recordop::texture, recordop::draw,
+                                   recordop::message, recordop::display, recordop::end}));
+}
+
 TEST_F(sampleframe, thestatuslineandthecaptionfollowtheirflags) {
   const struct {
     int messageoff, displayoff;
     size_t messages, displays;
-  } rows[] = {{0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0}};
+  } rows[] = {{0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0}, {-2, 0, 0, 1}, {0, -2, 1, 0}};
   auto* s = new dossiersample(nullptr);
   for (const auto& row : rows) {
     dxscene::ds("message:off", row.messageoff);
@@ -82,6 +110,8 @@ TEST_F(sampleframe, thestatuslineandthecaptionfollowtheirflags) {
     s->_render();
     EXPECT_EQ(records.of<messageof>().size(), row.messages) << row.messageoff;
     EXPECT_EQ(records.of<displayof>().size(), row.displays) << row.displayoff;
+    ASSERT_FALSE(records.all.empty());
+    EXPECT_EQ(records.phases().back(), recordop::end) << row.messageoff << " " << row.displayoff;
   }
 }
 
@@ -104,6 +134,10 @@ TEST_F(sampleframe, thestatuslineshowsselectionandmode) {
   records.clear();
   s->_render();
   EXPECT_EQ(records.of<messageof>().at(0).y, -99) << "truncated toward zero";
+  s->height = 134217728.0f;  // 2^27: a float has no room for the line's place below it
+  records.clear();
+  s->_render();
+  EXPECT_EQ(records.of<messageof>().at(0).y, 134217528);
 }
 
 TEST_F(sampleframe, thefliptimer) {
@@ -121,12 +155,13 @@ TEST_F(sampleframe, thefliptimer) {
     double after;
     int flip;
   } rows[] = {
-      {1, 14.9375, 0},  // less than the period
-      {1, 15.0, 0},     // exactly the period is not enough
-      {1, 15.0625, 1},  // more than the period
-      {0, 100.0, 0},    // off: nothing, and lastflip untouched
-      {1, 100.0, 1},    // so on again at once: 100 since the last flip
-      {1, 110.0, 0},    // ten after it
+      {1, 14.9375, 0},    // less than the period
+      {1, 15.0, 0},       // exactly the period is not enough
+      {1, 15.0625, 1},    // more than the period
+      {0, 100.0, 0},      // off: nothing, and lastflip untouched
+      {1, 100.0, 1},      // so on again at once: 100 since the last flip
+      {1, 110.0, 0},      // ten after it
+      {-2, 115.0625, 1},  // any value but 0 is on
   };
   for (const auto& row : rows) {
     dxscene::ds("alternate", row.alternate);
@@ -163,6 +198,38 @@ TEST_F(sampleframe, thefirstrestoreafterloadingrunsthestartmacro) {
   s->_load();
   s->_restore();
   EXPECT_EQ(s->mode, 'c') << "and again after the next load";
+}
+
+// A sample that logs the option "start" as each event of the start macro sees it.
+class startspy : public dossiersample {
+ public:
+  startspy() : dossiersample(nullptr) {}
+  int handle(const char* kind, const char* value) override {
+    starts.push_back(opt("start", nullptr) ? opt("start", nullptr) : "(unset)");
+    return dossiersample::handle(kind, value);
+  }
+  std::vector<std::string> starts;
+};
+
+// Any start value but 0 runs the macro; the option reads "0" before its first character, and a
+// flip due at the same time is written before the macro's first write.
+TEST_F(sampleframe, thestartoptionisclearedbeforethemacroandafterthefliptimer) {
+  auto* s = new startspy();
+  static double base = 300000.0;  // past the flip timer test's
+  base += 200.0;
+  dxscene::ds("alternate", 1);
+  host::clock(base);
+  s->_restore();
+  host::clock(base + 20.0);
+  s->iopt("start", -1);
+  records.clear();
+  s->_restore();
+  EXPECT_STREQ(s->opt("start", nullptr), "0");
+  EXPECT_EQ(s->mode, 'c') << "the start macro ran";
+  ASSERT_FALSE(s->starts.empty());
+  for (const std::string& start : s->starts) EXPECT_EQ(start, "0");
+  ASSERT_FALSE(writes().empty());
+  EXPECT_EQ(writes().front(), "flip=1");
 }
 
 TEST_F(sampleframe, thestarttextreplacesthestartmacro) {

@@ -2,6 +2,7 @@
 // and the two ways out.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "sample_fixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(samplehandle, everyeventpublishesthemetatexts) {
       {'n', "key", "w", "w", ":"},           {'x', "key", "space", "s", "x"},
       {'m', "arrow", "up", "u", "m"},        {'b', "shift", "down", "d", "b"},
       {'n', "amico", "", "", ":"},           {'x', "key", "w", "w", "x", '+', "+"},
-      {'m', "key", "w", "w", "m", '+', "-"},
+      {'m', "key", "w", "w", "m", '+', "-"}, {'b', "key", "w", "w", "b", '+', "+"},
   };
   for (const auto& row : rows) {
     s->mode = row.mode;
@@ -85,6 +86,50 @@ TEST_F(samplehandle, everyeventpublishesthemetatexts) {
       EXPECT_EQ(text("meta:c"), row.metac) << row.kind << " " << row.value;
     }
   }
+}
+
+// The three meta texts, in this order, then what the event itself writes.
+TEST_F(samplehandle, themetatextsarepublishedinorder) {
+  const struct {
+    char mode;
+    const char* value;
+    std::vector<std::string> texts;
+  } rows[] = {
+      {'x', "w", {"meta:m=-", "meta:o=w", "meta:c=x"}},
+      {'x', "n", {"meta:m=-", "meta:o=n", "meta:c=x", "meta:c=-"}},
+      {'x', "space", {"meta:m=-", "meta:o=s", "meta:c=x", "meta:c=:"}},
+  };
+  for (const auto& row : rows) {
+    s->mode = row.mode;
+    records.clear();
+    s->handle("key", row.value);
+    std::vector<std::string> texts;
+    for (const auto& r : records.of<cmof>()) texts.push_back(r.name.str() + "=" + r.value.str());
+    EXPECT_EQ(texts, row.texts) << row.value;
+  }
+}
+
+// Inside a run 'n' still publishes "-", and a character of a mode without commands still goes
+// to the base handler without a line in the key-text buffer.
+TEST_F(samplehandle, replayedcharactersleavethemodeandpasseventsonliketypedones) {
+  s->execute("xn");
+  EXPECT_EQ(s->mode, 'n');
+  EXPECT_EQ(text("meta:c"), "-");
+  dxscene::_key("(none)");
+  s->execute("eq");
+  EXPECT_EQ(s->mode, 'e');
+  EXPECT_STREQ(dxscene::_key(nullptr), "key: e");
+}
+
+// Only a depth of 0 is outside a run: a negative one records nothing and saves nothing.
+TEST_F(samplehandle, anegativedepthisnotoutsidearun) {
+  type(s, "xw");
+  s->iopt("exec", -1);
+  type(s, "nra");
+  EXPECT_STREQ(s->history, "xw");
+  EXPECT_EQ(s->lastkey, 'w');
+  EXPECT_EQ(text("last"), "(unset)");
+  EXPECT_EQ(s->mode, 'r');
 }
 
 TEST_F(samplehandle, thehistoryrecordskeysoutsidemacroruns) {
@@ -141,6 +186,39 @@ TEST_F(samplehandle, namedkeysinanymode) {
       }
       EXPECT_EQ(s->mode, row.clearsmode ? 'n' : mode) << what;
       EXPECT_EQ(lecture->events, std::vector<std::string>{std::string("key ") + row.value}) << what;
+    }
+  }
+  dxscene::_ctrl(0);
+}
+
+// Each slot is served on its own: current without a lecture, a lecture without current; and
+// every named key leaves the mode register alone (only space clears it).
+TEST_F(samplehandle, namedkeyswithoneslot) {
+  host::clock(7.0);
+  const struct {
+    const char* value;
+    int slide;
+    int excluded;
+  } rows[] = {{"back", -1, 0}, {"return", 1, 0}, {"tab", 0, 1}, {"space", 1, 0}};
+  for (bool withcurrent : {true, false}) {
+    for (const auto& row : rows) {
+      std::string what = std::string(row.value) + (withcurrent ? " current" : " lecture");
+      auto* slides = new dxscene();
+      auto* lecture = new eventlog();
+      s->current = withcurrent ? slides : nullptr;
+      s->lecture = withcurrent ? nullptr : lecture;
+      dxscene::_ctrl(1);
+      s->mode = 'n';
+      EXPECT_TRUE(consumed("key", row.value)) << what;
+      EXPECT_EQ(s->mode, 'n') << what;
+      EXPECT_EQ(slides->slide, withcurrent ? row.slide : 0) << what;
+      EXPECT_EQ(slides->exclude(), withcurrent ? row.excluded : 0) << what;
+      const bool restarted = withcurrent && std::strcmp(row.value, "space") == 0;
+      EXPECT_EQ(slides->runstart, restarted ? 7.0 : 0.0) << what;
+      EXPECT_EQ(lecture->events, withcurrent
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{std::string("key ") + row.value})
+          << what;
     }
   }
   dxscene::_ctrl(0);

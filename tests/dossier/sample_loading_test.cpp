@@ -168,6 +168,49 @@ TEST_F(sampleloading, areducedhostenterswhatithasandskipstherest) {
   EXPECT_EQ(s->parts[8], nullptr);
 }
 
+// No step hangs on the spectrum: a host without it loads all the rest.
+TEST_F(sampleloading, ahostwithoutthespectrumloadsalltherest) {
+  auto* casus = new content(nullptr);
+  casus->giveslides();
+  dvscene::declare("text/casus", casus, 0);
+  dvscene::declare("lecture/casus", new content(nullptr), 0);
+  dvscene::declare("lecture/wave", new dxscene(), 0);
+  dvscene::declare("scene/3", new dxscene(), 0);
+  dvscene::declare("qem/water", new dxscene(), 0);
+  dvscene::declare("qem/flag", new dxscene(), 0);
+  dvscene::declare("scene/x", new layoutstandin(), 0);
+  auto* dots = new dxscene();
+  dots->parts[10] = new dxscene();
+  dvscene::declare("menu/dots", dots, 0);
+  auto* s = new dossiersample(nullptr);
+  s->_load();
+  EXPECT_EQ(s->parts[8], nullptr);
+  EXPECT_EQ(s->parts[9], registered("qem/flag"));
+  EXPECT_EQ(s->parts[10], registered("qem/water"));
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < s->children.size(); ++i)
+    keys.push_back(static_cast<const char*>(s->children.at(i).key));
+  EXPECT_EQ(keys, (std::vector<std::string>{"text", "circle", "circle1", "circle2", "circle3",
+                                            "circle4", "video", "under", "back", "knot", "flag",
+                                            "water", "lecture/casus", "text/casus", "slides/casus",
+                                            "scene:3", "scene:5", "dolphin"}));
+  EXPECT_EQ(shown(s), std::vector<std::string>{});
+  dxscene* circle = s->lst("circle", nullptr);
+  EXPECT_EQ(circle->place[0], 1.5f);
+  EXPECT_EQ(circle->size[0], 0.3f);
+  dxscene* video = s->lst("video", nullptr);
+  EXPECT_EQ(video, s->lst("text", nullptr)->sc("slides", nullptr));
+  EXPECT_EQ(s->popt("slides", nullptr), video);
+  for (const char* key : {"video", "under", "back"})
+    EXPECT_EQ(option(s->lst(key, nullptr), "tx"), "5") << key;
+  EXPECT_TRUE(s->sim->pending(s->lst("text/casus", nullptr)));
+  EXPECT_EQ(option(s->lst("slides/casus", nullptr), "tx"), "a");
+  EXPECT_EQ(s->lst("scene:3", nullptr), registered("scene/3"));
+  EXPECT_EQ(s->listed, 1);
+  EXPECT_EQ(dossiersample::menudots, dots->parts[10]);
+  EXPECT_EQ(s->lst("dolphin", nullptr), dots->parts[10]);
+}
+
 TEST_F(sampleloading, anemptyhostloadsonlythecirclesandtheknot) {
   auto* s = new dossiersample(nullptr);
   EXPECT_EQ(s->_load(), 0);

@@ -136,6 +136,8 @@ TEST_F(samplelook, overlaycommands) {
       {"oa", "a", "(unset)", "(unset)"},
       {"o3fo7w", "7", "3", "7"},
       {"oq", "(unset)", "(unset)", "(unset)"},
+      {"o3x", "3", "(unset)", "(unset)"},  // past 'w'
+      {"o3/", "3", "(unset)", "(unset)"},  // below '0'
   };
   for (const auto& row : rows) {
     dossiersample* s = freshloaded();
@@ -144,6 +146,30 @@ TEST_F(samplelook, overlaycommands) {
     EXPECT_EQ(text("overlay:floor"), row.floor) << row.keys;
     EXPECT_EQ(text("overlay:wall"), row.wall) << row.keys;
   }
+}
+
+TEST_F(samplelook, theoverlaygoestothefloorbeforethewall) {
+  dossiersample* s = freshloaded();
+  type(s, "o3");
+  records.clear();
+  type(s, "f");
+  EXPECT_EQ(writes(), (std::vector<std::string>{"overlay:floor=3", "overlay:wall=3"}));
+}
+
+// Without "scene:5" a colour is still kept for 'e' and the digits; a letter is never a
+// numbered child, even one the host names so.
+TEST_F(samplelook, thedesigncolourwithoutthefifthsceneandaletterthatisnodigit) {
+  auto* bare = new dossiersample(nullptr);
+  for (const char* keys : {"db", "dc"}) {
+    type(bare, keys);
+    bare->mode = 'n';
+  }
+  EXPECT_EQ(bare->eq(designeffect.c_str(), nullptr), std::string("color-color"));
+  dossiersample* s = freshloaded();
+  auto* probe = new dxscene();
+  s->lst("scene:q", probe);
+  type(s, "dq");
+  EXPECT_EQ(option(probe, "fx"), "(unset)");
 }
 
 TEST_F(samplelook, texturecommands) {

@@ -22,6 +22,10 @@ TEST_F(samplemacros, whatarunreplays) {
       {"b:p", "", 'n'},       // the empty text
       {"nx", "nx", 'x'},      // replayed characters change the mode
       {":pxmbf:w", ":pxmbf:w", 'w'},
+      {"x.", "x.", 'x'},        // a second character below ':'
+      {"\xE9n", "\xE9n", 'n'},  // bytes above 127, first and second
+      {"x\xE9", "x\xE9", 'x'},
+      {"cqn", "cqn", 'n'},  // "c:q" runs nothing, and the depth is restored after it all the same
   };
   for (const auto& row : rows) {
     auto* s = new spiedsample();
@@ -44,9 +48,13 @@ TEST_F(samplemacros, anullnamedoesnothingatall) {
 
 TEST_F(samplemacros, macroswithatextisarun) {
   auto* s = new spiedsample();
+  dxscene::ds("z", 0);
+  s->eq("c:r", "nx");
   EXPECT_EQ(s->macros("nx"), 0);
   EXPECT_EQ(s->values, "nx");
   EXPECT_EQ(s->mode, 'x');
+  EXPECT_EQ(dxscene::ds("z", -1), 0) << "the table is not filled again";
+  EXPECT_STREQ(s->eq("c:r", nullptr), "nx");
 }
 
 TEST_F(samplemacros, anestedrunraisesthedepthandrestoresit) {

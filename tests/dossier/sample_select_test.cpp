@@ -26,6 +26,7 @@ TEST_F(sampleselect, flagcommands) {
       {"bc", {{"character", 0}}},
       {"bp", {{"", 1}}},
       {"bq", {{"b:q", 1}}},
+      {"b~", {{"b:~", 1}, {"displace:z", 0}}},  // past 'z'
       {"b7", {{"7", 1}, {"a", 0}, {"z", 1}}},
       {"b77", {{"7", 0}}},
       {"baz7", {{"a", 7}, {"z", 7}, {"7", 1}}},
@@ -36,6 +37,7 @@ TEST_F(sampleselect, flagcommands) {
       {"frs", {{"focus:stop", 0}}},
       {"f4", {{"flip", 1}, {"focus", 4}}},
       {"fq", {{"flip", 0}, {"focus:stop", 0}, {"focus", 0}}},
+      {"ft", {{"flip", 0}, {"focus:stop", 0}, {"focus", 0}}},  // past 's'
       {"r1", {{"run:1", 1}}},
       {"r3", {{"run:3", 1}}},
       {"r9", {{"run:9", 1}}},
@@ -44,6 +46,7 @@ TEST_F(sampleselect, flagcommands) {
       {"tx", {{"display:off", 1}}},
       {"txx", {{"display:off", 0}}},
       {"tm", {{"message:off", 1}}},
+      {"tz", {{"display:off", 0}, {"message:off", 0}}},  // past 'x': a text to select
       {"va", {{"flip", 1}, {"focus", 0}}},
       {"vp", {{"flip", 1}, {"focus", 4}}},
       {"vs", {{"mode:shift", 1}}},
@@ -77,6 +80,7 @@ TEST_F(sampleselect, childandslotcommands) {
       {"xw", {"water"}, nullptr, nullptr, nullptr},
       {"xww", {}, nullptr, nullptr, nullptr},
       {"xwk", {"knot", "water"}, nullptr, nullptr, nullptr},
+      {"xwnrb", {"water"}, nullptr, nullptr, nullptr},  // only 'a' resets
       {"x0", {"scene:0"}, nullptr, nullptr, nullptr},
       {"x3", {"scene:3"}, nullptr, nullptr, nullptr},
       {"x4", {"scene:4"}, nullptr, nullptr, nullptr},
@@ -153,6 +157,9 @@ TEST_F(sampleselect, selectingslidesandthevideorestartstheirtimedrun) {
   type(s, "v");
   EXPECT_EQ(video->runstart, 12.0) << "hiding it restarts it too";
   EXPECT_EQ(video->exclude(), 1);
+  host::clock(12.5);
+  type(s, "kwkw");
+  EXPECT_EQ(video->runstart, 12.0) << "only 'v' restarts it";
   // The lecture, text and walker slots show their child without restarting it.
   host::clock(13.0);
   for (auto [keys, key] :
@@ -189,6 +196,51 @@ TEST_F(sampleselect, atypedresetsavesthehistoryareplayedonedoesnot) {
     EXPECT_EQ(flag("alternate"), 0) << typed;
     for (const char* name : {"character", "hall", "floor", "wall", "movie", "frame"})
       EXPECT_EQ(flag(name), 1) << typed << " " << name;
+  }
+}
+
+// A flag is on whatever its value other than 0: a negative one too.
+TEST_F(sampleselect, anegativeflagison) {
+  const struct {
+    const char* flag;
+    const char* keys;
+    std::vector<std::pair<const char*, int>> flags;
+  } rows[] = {
+      {"wall", "bw", {{"wall", 0}}},
+      {"displace:a", "b5", {{"a", 5}, {"z", 1}, {"5", 1}}},
+      {"displace:z", "b5", {{"a", 0}, {"z", 5}, {"5", 1}}},
+      {"mode:shift", "v3", {{"3", 1}, {"shift:3", 1}}},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    dxscene::ds(row.flag, -2);
+    type(s, row.keys);
+    for (const auto& [name, value] : row.flags)
+      EXPECT_EQ(flag(name), value) << row.flag << " " << name;
+  }
+}
+
+// The shared values each command writes, in the order it writes them.
+TEST_F(sampleselect, thewritesofacommandinorder) {
+  const struct {
+    const char* keys;  // the last one is traced
+    std::vector<std::string> written;
+  } rows[] = {
+      {"baz7", {"a=7", "z=7", "7=1"}},
+      {"f4", {"flip=1", "focus=4"}},
+      {"vp", {"flip=1", "focus=4"}},
+      {"vs3", {"3=1", "shift:3=1"}},
+      {"xwnra",
+       {"last=xwnra", "alternate=0", "character=1", "hall=1", "floor=1", "wall=1", "movie=1",
+        "frame=1"}},
+  };
+  for (const auto& row : rows) {
+    dossiersample* s = freshloaded();
+    const std::string keys = row.keys;
+    type(s, keys.substr(0, keys.size() - 1).c_str());
+    records.clear();
+    type(s, keys.substr(keys.size() - 1).c_str());
+    EXPECT_EQ(writes(), row.written) << row.keys;
   }
 }
 
