@@ -103,4 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
         scriptcase{
             "a low one alone", utf16le({0xDC00, 'y'}), {{taken::beyondlatin1, "?y", 0xDC00}}}));
 
+// A line holds at most maxscriptline bytes, one more while that is a CR; a line too long is
+// told, and what follows its bound is read as the next line.
+TEST(scriptlines, holdalineuptoitsbound) {
+  const std::string full(maxscriptline, 'a');
+  struct boundcase {
+    std::string bytes;
+    std::vector<taken> what;
+  };
+  const boundcase cases[] = {
+      {full + "\nb\n", {taken::line, taken::line}},
+      {full + "\r\nb\n", {taken::line, taken::line}},
+      {full + "a\nb\n", {taken::toolong, taken::line, taken::line}},
+      {full + "a", {taken::toolong}},
+      {full + "\r", {taken::line}},
+      {full + "a\r\n", {taken::toolong, taken::line}},
+      {full, {taken::line}},
+  };
+  for (const boundcase& c : cases) {
+    std::vector<taken> got;
+    for (const read& r : linesof(c.bytes)) got.push_back(r.what);
+    EXPECT_EQ(got, c.what) << c.bytes.size() << " bytes";
+  }
+  EXPECT_EQ(linesof(full + "\r\n")[0].line, full);
+}
+
 }  // namespace
