@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 extern char** environ;
 
@@ -51,8 +49,14 @@ bool leftrunning(const std::string& mark) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     if (name == std::to_string(getpid())) continue;
-    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read with read(2), not a stream: a process that ends while it is read fails the read
+    // (ESRCH), which a stream would throw; what was read up to there is all there is.
+    const int in = open((entry.path() / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) continue;
+    std::string line;
+    char part[4096];
+    for (ssize_t got; (got = read(in, part, sizeof part)) > 0;) line.append(part, got);
+    close(in);
     if (line.find(mark) != std::string::npos) return true;
   }
   return false;
