@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       linescase{"blanklines", "one\n\n\ntwo\n\n", "one\n\n\ntwo\n"},
                       linescase{"crlf", "one\r\ntwo\r\n", "one\ntwo"},
                       linescase{"lonecr", "one\rtwo", "one\rtwo"},
+                      linescase{"crbeforeothers", "one\r\ttwo\r\xc3\xa9", "one\r\ttwo\r\xe9"},
                       linescase{"byteordermark", "\xEF\xBB\xBFone", "one"},
                       linescase{"latin1", "\xc2\xa0\xc3\xa9\xc3\xbf", "\xa0\xe9\xff"},
                       linescase{"control", "\x01\t\x7f\xc2\x80", "\x01\t\x7f\x80"}),
@@ -196,12 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                       notutf8{"lastunicode", "\xf4\x8f\xbf\xbf", beyond("U+10FFFF")},
                       notutf8{"leadbeyondfour", "\xf8\x90\x80\x80", "line 1" + notutf8why},
                       notutf8{"leadthenlead", "\xc3\xc3", "line 1" + notutf8why},
-                      notutf8{"leadthenascii", "\xc3(", "line 1" + notutf8why}),
+                      notutf8{"leadthenascii", "\xc3(", "line 1" + notutf8why},
+                      notutf8{"controlsarenolineend", "\x01\t\r\n\xc4\x80",
+                              "line 2 holds U+0100, beyond U+00FF: the host's texts hold Latin-1"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 #ifndef _WIN32
-// A text that ends inside a sequence, or in stray continuation bytes, is refused without a
-// byte past its end read: each is put at the end of a page that a page no one may read follows.
+// A text that ends inside a sequence, or in stray continuation bytes, is refused, and one that
+// ends in a CR read, without a byte past its end read: each is put at the end of a page that a
+// page no one may read follows.
 TEST(linesend, readnobytepastthetext) {
   const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -215,6 +219,12 @@ TEST(linesend, readnobytepastthetext) {
     EXPECT_FALSE(latin1lines(std::string_view(at, text.size()), got, why));
     EXPECT_EQ(why, "line 2" + notutf8why) << text;
   }
+  const std::string lastcr = "one\r";  // a CR at the very end, with no LF to look for after it
+  char* const at = end - lastcr.size();
+  std::copy(lastcr.begin(), lastcr.end(), at);
+  std::string got, why;
+  EXPECT_TRUE(latin1lines(std::string_view(at, lastcr.size()), got, why)) << why;
+  EXPECT_EQ(got, lastcr);
   munmap(pages, 2 * page);
 }
 #endif
