@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                       notutf8{"controlsarenolineend", "\x01\t\r\n\xc4\x80",
                               "line 2 holds U+0100, beyond U+00FF: the host's texts hold Latin-1"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(linesfile, thatcannotbeopenedsayswhy) {
+  std::string lines, why;
+  EXPECT_FALSE(
+      readtextlines(nameof(pathof(::testing::TempDir()) / "none" / "none.txt"), lines, why));
+  EXPECT_EQ(why, std::strerror(ENOENT));
+}
 
 #ifndef _WIN32
 // A text that ends inside a sequence, or in stray continuation bytes, is refused, and one that
