@@ -212,6 +212,13 @@ TEST(linesfile, thatcannotbeopenedsayswhy) {
 }
 
 #ifndef _WIN32
+// /proc/self/mem opens, but reading its first bytes (no mapping there) fails.
+TEST(linesfile, thatcannotbereadsayswhy) {
+  std::string lines, why;
+  EXPECT_FALSE(readtextlines("/proc/self/mem", lines, why));
+  EXPECT_EQ(why, std::strerror(EIO));
+}
+
 // A text that ends inside a sequence, or in stray continuation bytes, is refused, and one that
 // ends in a CR read, without a byte past its end read: each is put at the end of a page that a
 // page no one may read follows.
