@@ -227,6 +227,25 @@ void report(item& i, const char* what) {
 """
 
 
+class equivalents(unittest.TestCase):
+    def test_a_change_that_holds_a_bar_is_matched(self):
+        code = "int f(int c, int b) { if (b) return 0; c = c << 6 | b; return c; }"
+        swapped = [m for m in made("swap", code) if " | " in m.change]
+        self.assertEqual(len(swapped), 1)
+        m = swapped[0]
+        with tempfile.TemporaryDirectory() as folder:
+            listed = Path(folder) / "equivalent.txt"
+            listed.write_text(f"# a comment\n{m.path} | {m.source} | {m.change} | c is unread\n")
+            kept, mutants.EQUIVALENTS = mutants.EQUIVALENTS, listed
+            try:
+                entries = mutants.readequivalents()
+            finally:
+                mutants.EQUIVALENTS = kept
+        self.assertEqual(mutants.equivalentof(m, entries)["why"], "c is unread")
+        other = made("drop", code)[0]
+        self.assertIsNone(mutants.equivalentof(other, entries))
+
+
 class build(unittest.TestCase):
     @unittest.skipIf(shutil.which("g++") is None, "no g++")
     def test_every_fault_of_the_new_kinds_builds(self):

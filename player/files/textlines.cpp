@@ -74,8 +74,8 @@ bool readtextlines(const std::string& path, std::string& lines, std::string& why
       why = "it is longer than " + std::to_string(maxtextbytes) + " bytes";
       return false;
     case wholeread::failed:
-      why = file.error();
-      return false;
+      break;
   }
+  why = file.error();
   return false;
 }

@@ -37,4 +37,21 @@ TEST(changes, mergedrunsmoveonthevalueafter) {
             (std::vector<std::string>{"walk:speed=unset->12", "bgcolor=unset->\"(1,0,2)\""}));
 }
 
+TEST(changes, toldwhetherthevaluegrowsorshrinksandanunnamedsettingisone) {
+  settings known;
+  changelist changed;
+  known.take(dsof<const char*>{nullptr, 1}, changed);
+  known.take(dsof<const char*>{"a", 1}, changed);
+  known.take(dsof<const char*>{"b", 9}, changed);
+  EXPECT_EQ(changed.items(true),
+            (std::vector<std::string>{"=unset->1", "a=unset->1", "b=unset->9"}))
+      << "a setting without a name is told with an empty one, apart from the others";
+  changed.clear();
+  known.take(dsof<const char*>{"a", 2}, changed);
+  known.take(dsof<const char*>{"b", 1}, changed);
+  known.take(dsof<const char*>{nullptr, 1}, changed);
+  EXPECT_EQ(changed.items(true), (std::vector<std::string>{"a=1->2", "b=9->1"}));
+  EXPECT_EQ(changed.items(false), (std::vector<std::string>{"a=2", "b=1"}));
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@
 #include "player/files/textlines.h"
 #include "player/platform/paths.h"
 #include "support/picturebytes.h"
+
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -118,7 +125,7 @@ void PrintTo(const linescase& c, std::ostream* out) {
 class lines : public ::testing::TestWithParam<linescase> {};
 
 TEST_P(lines, areLatin1bytes) {
-  std::string got, why;
+  std::string got = "left from an earlier text", why;
   ASSERT_TRUE(latin1lines(GetParam().utf8, got, why)) << why;
   EXPECT_EQ(got, GetParam().lines);
 }
@@ -130,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       linescase{"blanklines", "one\n\n\ntwo\n\n", "one\n\n\ntwo\n"},
                       linescase{"crlf", "one\r\ntwo\r\n", "one\ntwo"},
                       linescase{"lonecr", "one\rtwo", "one\rtwo"},
+                      linescase{"crbeforeothers", "one\r\ttwo\r\xc3\xa9", "one\r\ttwo\r\xe9"},
                       linescase{"byteordermark", "\xEF\xBB\xBFone", "one"},
                       linescase{"latin1", "\xc2\xa0\xc3\xa9\xc3\xbf", "\xa0\xe9\xff"},
                       linescase{"control", "\x01\t\x7f\xc2\x80", "\x01\t\x7f\x80"}),
@@ -154,6 +162,10 @@ TEST_P(refusedlines, namewhy) {
 
 const std::string notutf8why = " is not UTF-8 (save the text as UTF-8)";
 
+std::string beyond(const std::string& codepoint) {
+  return "line 1 holds " + codepoint + ", beyond U+00FF: the host's texts hold Latin-1";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, refusedlines,
     ::testing::Values(notutf8{"stray", "a\n\x80", "line 2" + notutf8why},
@@ -169,8 +181,69 @@ INSTANTIATE_TEST_SUITE_P(
                       notutf8{"crlfcounted", "a\r\nb\r\n\xe2\x82\xac",
                               "line 3 holds U+20AC, beyond U+00FF: the host's texts hold Latin-1"},
                       notutf8{"nul", std::string("a\n\0", 3),
-                              "line 2 holds a NUL byte, which no host text can hold"}),
+                              "line 2 holds a NUL byte, which no host text can hold"},
+                      // Each bound of the lead bytes and of the characters they write, on
+                      // both sides: the first and the last character of each length, the
+                      // overlong form just below it, the characters beside the surrogates.
+                      notutf8{"leadbeforetwo", "\xbf\xbf", "line 1" + notutf8why},
+                      notutf8{"overlongtwo", "\xc1\xbf", "line 1" + notutf8why},
+                      notutf8{"lasttwo", "\xdf\xbf", beyond("U+07FF")},
+                      notutf8{"overlongthree", "\xe0\x9f\xbf", "line 1" + notutf8why},
+                      notutf8{"firstthree", "\xe0\xa0\x80", beyond("U+0800")},
+                      notutf8{"beforesurrogates", "\xed\x9f\xbf", beyond("U+D7FF")},
+                      notutf8{"lastsurrogate", "\xed\xbf\xbf", "line 1" + notutf8why},
+                      notutf8{"aftersurrogates", "\xee\x80\x80", beyond("U+E000")},
+                      notutf8{"lastthree", "\xef\xbf\xbf", beyond("U+FFFF")},
+                      notutf8{"overlongfour", "\xf0\x8f\xbf\xbf", "line 1" + notutf8why},
+                      notutf8{"firstfour", "\xf0\x90\x80\x80", beyond("U+10000")},
+                      notutf8{"lastunicode", "\xf4\x8f\xbf\xbf", beyond("U+10FFFF")},
+                      notutf8{"leadbeyondfour", "\xf8\x90\x80\x80", "line 1" + notutf8why},
+                      notutf8{"leadthenlead", "\xc3\xc3", "line 1" + notutf8why},
+                      notutf8{"leadthenascii", "\xc3(", "line 1" + notutf8why},
+                      notutf8{"controlsarenolineend", "\x01\t\r\n\xc4\x80",
+                              "line 2 holds U+0100, beyond U+00FF: the host's texts hold Latin-1"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(linesfile, thatcannotbeopenedsayswhy) {
+  std::string lines, why;
+  EXPECT_FALSE(
+      readtextlines(nameof(pathof(::testing::TempDir()) / "none" / "none.txt"), lines, why));
+  EXPECT_EQ(why, std::strerror(ENOENT));
+}
+
+#ifndef _WIN32
+// /proc/self/mem opens, but reading its first bytes (no mapping there) fails.
+TEST(linesfile, thatcannotbereadsayswhy) {
+  std::string lines, why;
+  EXPECT_FALSE(readtextlines("/proc/self/mem", lines, why));
+  EXPECT_EQ(why, std::strerror(EIO));
+}
+
+// A text that ends inside a sequence, or in stray continuation bytes, is refused, and one that
+// ends in a CR read, without a byte past its end read: each is put at the end of a page that a
+// page no one may read follows.
+TEST(linesend, readnobytepastthetext) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  char* const end = static_cast<char*>(pages) + page;
+  ASSERT_EQ(mprotect(end, page, PROT_NONE), 0);
+  for (const std::string text : {"a\n\xc3", "a\n\xe2\x82", "a\n\xf0\x9f\x98", "a\n\x80\x80"}) {
+    char* const at = end - text.size();
+    std::copy(text.begin(), text.end(), at);
+    std::string got, why;
+    EXPECT_FALSE(latin1lines(std::string_view(at, text.size()), got, why));
+    EXPECT_EQ(why, "line 2" + notutf8why) << text;
+  }
+  const std::string lastcr = "one\r";  // a CR at the very end, with no LF to look for after it
+  char* const at = end - lastcr.size();
+  std::copy(lastcr.begin(), lastcr.end(), at);
+  std::string got, why;
+  EXPECT_TRUE(latin1lines(std::string_view(at, lastcr.size()), got, why)) << why;
+  EXPECT_EQ(got, lastcr);
+  munmap(pages, 2 * page);
+}
+#endif
 
 struct pathcase {
   const char* written;
