@@ -8,6 +8,18 @@
 
 namespace {
 
+// The frame of the unit box scaled to halfwidth and halfheight and moved to (x, y).
+void expectbox(const matrix& got, float x, float y, float halfwidth, float halfheight) {
+  matrix expected;
+  expected.m[0][0] = halfwidth;
+  expected.m[1][1] = halfheight;
+  expected.m[3][0] = x;
+  expected.m[3][1] = y;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      EXPECT_NEAR(got.m[i][j], expected.m[i][j], 1e-12) << "m[" << i << "][" << j << "]";
+}
+
 TEST(stage, takescardslecturestextsslidesetsnumberedscenesandmenus) {
   struct faceon {
     contentface face;
@@ -30,16 +42,8 @@ class stagecells : public ::testing::TestWithParam<cellcase> {};
 
 TEST_P(stagecells, standinagridinthedrawnorder) {
   const cellcase& c = GetParam();
-  matrix expected;
-  expected.m[0][0] = c.halfwidth;
-  expected.m[1][1] = c.halfheight;
-  expected.m[3][0] = c.x;
-  expected.m[3][1] = c.y;
-  const matrix got = stagecell(c.index, c.count);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      EXPECT_NEAR(got.m[i][j], expected.m[i][j], 1e-12)
-          << "cell " << c.index << " of " << c.count << ", m[" << i << "][" << j << "]";
+  SCOPED_TRACE(::testing::Message() << "cell " << c.index << " of " << c.count);
+  expectbox(stagecell(c.index, c.count), c.x, c.y, c.halfwidth, c.halfheight);
 }
 
 // One row up to three (a card of 4 by 3 in 0.9 of its cell), two rows up to eight, then three;
@@ -66,5 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         cellcase{-1, 3, -2.4666667f, 0.65f, 1.11f, 0.8325f},
         cellcase{3, 3, 2.4666667f, 0.65f, 1.11f, 0.8325f}, cellcase{0, 0, 0, 0.65f, 1.56f, 1.17f},
         cellcase{2, -4, 0, 0.65f, 1.56f, 1.17f}));
+
+// The water's pool lies on the floor, below the stage; a particle layer swarms over the
+// whole stage.
+TEST(stage, framesthepoolonthefloorandtheswarmoverthestage) {
+  expectbox(poolframe(), 0, -2.2f, 2, 0.3f);
+  expectbox(swarmframe(), 0, 0.65f, 3.7f, 1.3f);
+}
 
 }  // namespace
