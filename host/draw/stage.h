@@ -16,7 +16,8 @@
 // Whether content of this face takes a place on the stage (when it has none of its own).
 bool onstage(contentface face);
 
-// The frame of the unit box of the index-th of count scenes on the stage.
+// The frame of the unit box of the index-th of count scenes on the stage. A count below one
+// counts as one, and an index outside the count as the nearest in it.
 matrix stagecell(int index, int count);
 
 // The frame of the water's pool and of a particle layer's swarm.

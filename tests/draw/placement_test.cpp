@@ -49,6 +49,65 @@ INSTANTIATE_TEST_SUITE_P(
                       turncase{{0, 0, 0}, quarter, {1, 2, 3}, {1, 2, 3}},   // no axis
                       turncase{{1, 1, 1}, 2.0943951f, {1, 0, 0}, {0, 1, 0}}));
 
+void expectmatrix(const matrix& got, const float (&expected)[4][4]) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(got.m[i][j], expected[i][j], 1e-6f) << i << "," << j;
+}
+
+// A turn as a whole matrix: its rows are where the x, y and z axes go; the fourth row and
+// column stay those of the identity.
+struct wholeturn {
+  float turn[4];
+  float x[3], y[3], z[3];
+};
+
+class wholeturns : public ::testing::TestWithParam<wholeturn> {};
+
+TEST_P(wholeturns, takeeachaxiswhereitgoes) {
+  const wholeturn& c = GetParam();
+  const float none[3] = {0, 0, 0}, one[3] = {1, 1, 1};
+  const float expected[4][4] = {{c.x[0], c.x[1], c.x[2], 0},
+                                {c.y[0], c.y[1], c.y[2], 0},
+                                {c.z[0], c.z[1], c.z[2], 0},
+                                {0, 0, 0, 1}};
+  expectmatrix(placement(none, one, c.turn), expected);
+}
+
+constexpr float cos1 = 0.540302306f, sin1 = 0.841470985f;
+constexpr float notfinite = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, wholeturns,
+    ::testing::Values(wholeturn{{0, 1, 0, quarter}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+                      wholeturn{{1, 0, 0, quarter}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                      wholeturn{{0, 0, 1, 1}, {cos1, sin1, 0}, {-sin1, cos1, 0}, {0, 0, 1}},
+                      wholeturn{{0, 0, 2, -1}, {cos1, -sin1, 0}, {sin1, cos1, 0}, {0, 0, 1}},
+                      wholeturn{{1, 1, 1, 2.0943951f}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+                      // An axis's component that is not finite counts as 0, the angle still turns.
+                      wholeturn{{notfinite, 0, 1, quarter}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
+                      wholeturn{{1, notfinite, 0, quarter}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                      wholeturn{{0, 1, notfinite, quarter}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}}));
+
+TEST(placement, isthewholematrixofscalingturningandmoving) {
+  const float place[3] = {1, 2, 3}, size[3] = {2, 3, 4}, turn[4] = {0, 1, 0, quarter};
+  const float expected[4][4] = {{0, 0, -2, 0}, {0, 3, 0, 0}, {4, 0, 0, 0}, {1, 2, 3, 1}};
+  expectmatrix(placement(place, size, turn), expected);
+}
+
+TEST(placement, multipliesallfourrowsandcolumns) {
+  matrix a, b;
+  const float left[4][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
+  const float right[4][4] = {{2, 0, 0, 1}, {0, 3, 0, 2}, {0, 0, 4, 3}, {1, 1, 1, 1}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      a.m[i][j] = left[i][j];
+      b.m[i][j] = right[i][j];
+    }
+  const float product[4][4] = {
+      {6, 10, 16, 18}, {18, 26, 36, 46}, {30, 42, 56, 74}, {42, 58, 76, 102}};
+  expectmatrix(a * b, product);
+}
+
 TEST(placement, scalesthenturnsthenmoves) {
   const float place[3] = {3, 0, 0}, size[3] = {2, 1, 1}, turn[4] = {0, 1, 0, quarter};
   const matrix m = placement(place, size, turn);
