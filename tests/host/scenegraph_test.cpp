@@ -312,11 +312,15 @@ TEST_F(scenegraph, thedevicerecordseachtexturebinding) {
 // A texture that the host did not register has no name, whether it stands before, between or
 // after the registered ones.
 TEST_F(scenegraph, atexturenotregisteredhasnoname) {
-  std::vector<std::unique_ptr<IDirect3DTexture9>> strays;
-  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<IDirect3DTexture9>());
+  // Only their addresses are asked about: blocks of the heap, made before and after the
+  // registered textures, stand for textures the host never made.
+  std::vector<std::unique_ptr<char[]>> strays;
+  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<char[]>(64));
   for (const char* name : {"a", "b", "c"}) ASSERT_NE(host::texture(name), nullptr);
-  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<IDirect3DTexture9>());
-  for (const auto& stray : strays) EXPECT_EQ(host::texturename(stray.get()), nullptr);
+  for (int i = 0; i < 4; ++i) strays.push_back(std::make_unique<char[]>(64));
+  for (const auto& stray : strays)
+    EXPECT_EQ(host::texturename(reinterpret_cast<const IDirect3DBaseTexture9*>(stray.get())),
+              nullptr);
   EXPECT_STREQ(host::texturename(host::texture("b")), "b");
 }
 
