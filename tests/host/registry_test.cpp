@@ -30,6 +30,8 @@ TEST_F(registry, keepseverydeclarationinorderandfindsthefirstprototype) {
   EXPECT_EQ(declares[1].classname, "dxscene");
   EXPECT_EQ(declares[2].classname, "dossier");
   EXPECT_EQ(dvscene::classname(nullptr), "") << "no scene, no class";
+  EXPECT_EQ(dvscene::declare(nullptr, nullptr, 0), 1);
+  EXPECT_EQ(dvscene::declarations().back().name, "") << "no name is the empty name";
 }
 
 TEST_F(registry, labels) {
