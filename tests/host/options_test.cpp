@@ -146,6 +146,8 @@ TEST_F(options, processskipsblanksaroundtheitems) {
   EXPECT_STREQ(scene->opt("tx", nullptr), "2");
   EXPECT_EQ(scene->opt("", nullptr), nullptr);
   EXPECT_EQ(scene->process(" \t "), 0);
+  EXPECT_EQ(scene->process("\"a b\"=c"), 1) << "a quote that opens the item holds its blank";
+  EXPECT_STREQ(scene->opt("\"a b\"", nullptr), "c");
 }
 
 TEST_F(options, nullandemptynamesareharmless) {
