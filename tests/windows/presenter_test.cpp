@@ -182,12 +182,18 @@ TEST(presenter, endswithitsrecordwholewhenitsconsoleisclosed) {
   const fs::path folder = freshfolder("closed");
   const std::string record = (folder / "talk.play").string();
   runningplayer player;
-  startplayer(player, {"--presenter", "--record", record}, {.console = true});
+  startplayer(player, {"--presenter", "--png", folder.string(), "--record", record},
+              {.console = true});
   ASSERT_NE(player.process.hProcess, nullptr);
   HWND program = nullptr, view = nullptr;
   EXPECT_TRUE(opened(player, program, view)) << readfile(player.errpath);
-  if (view) PostMessageA(view, WM_CHAR, 'n', 0);
-  std::this_thread::sleep_for(300ms);
+  // The window acts on its keys in their order: once F2's picture is there, 'n' has been sent
+  // to the scene, however slowly a loaded machine runs the player.
+  if (view) {
+    PostMessageA(view, WM_CHAR, 'n', 0);
+    PostMessageA(view, WM_KEYDOWN, VK_F2, 0);
+  }
+  EXPECT_TRUE(within(20s, [&] { return !picturesof(folder, "qem-frame-").empty(); }));
   ASSERT_TRUE(player.send(CTRL_CLOSE_EVENT));
   EXPECT_EQ(player.wait(30s), static_cast<long>(STATUS_CONTROL_C_EXIT)) << readfile(player.errpath);
   const std::string recorded = readfile(record);
