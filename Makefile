@@ -37,11 +37,15 @@ windows:
 test-windows: windows build
 	tools/test-windows
 
+# A Windows program of the build under wine and Xvfb, its exit status handed on by winerun
+# (tests/winerun/), which wine's kill of a program slow to unload its OpenGL driver cannot take.
+UNDERWINE = tools/under-wine wine build-windows/bin/winerun.exe
+
 # The README's pictures (docs/pictures/*.png): the Windows player draws the frames of
 # docs/pictures/pictures.play through Direct3D 9 under wine and Xvfb and writes them as PNG,
 # with the presenter's view of the last one (operator-presenter.png) and one live frame after.
 pictures: windows
-	tools/under-wine wine build-windows/bin/qem-player.exe --presenter --labels --frames 1 \
+	$(UNDERWINE) build-windows/bin/qem-player.exe --presenter --labels --frames 1 \
 	  --png docs/pictures docs/pictures/pictures.play >/dev/null
 	for made in docs/pictures/last.png docs/pictures/operator.png docs/pictures/*-presenter.png; do \
 	  [ "$$made" = docs/pictures/operator-presenter.png ] || rm -f "$$made"; \
@@ -53,7 +57,7 @@ pictures: windows
 # it fails.
 manual: windows
 	rm -rf docs/manual
-	tools/under-wine wine build-windows/bin/manual.exe docs/manual 2>build-windows/manual.log \
+	$(UNDERWINE) build-windows/bin/manual.exe docs/manual 2>build-windows/manual.log \
 	  || { grep -v '^qem: main\|^Loading (qem)' build-windows/manual.log >&2; exit 1; }
 
 # What a user takes: build/package/qem-plugins-VERSION-Linux.tar.gz (what cmake --install
@@ -92,7 +96,7 @@ bench: build
 # The drawing's benchmark on the Windows build under wine and Xvfb (bench/windows/): one frame
 # of the sample dossier drawn through Direct3D 9 beside the same frame not drawn.
 bench-windows: windows
-	tools/under-wine wine build-windows/bin/drawframe.exe 2>/dev/null
+	$(UNDERWINE) build-windows/bin/drawframe.exe 2>/dev/null
 
 # The libFuzzer targets (clang, in build-fuzz/), each for FUZZ_SECONDS with FUZZ_JOBS
 # processes, from the seed corpora in fuzz/corpus/. Any finding fails (fuzz/run).

@@ -1,4 +1,4 @@
-# cmake -DBUILD=folder -DWINE=wine-or-empty -P package.cmake
+# cmake -DBUILD=folder -DWINE=wine-or-empty -DWINERUN=winerun.exe-or-empty -P package.cmake
 #
 # The package a user takes: cpack packs the build (a zip for Windows, a tar.gz on Linux),
 # the package holds exactly the player, the host libraries, the two plug-ins, the default
@@ -57,7 +57,7 @@ endforeach()
 if(NOT comments MATCHES "README\\.txt" OR NOT comments MATCHES "bin.qem-player(\\.exe)? ${demo}")
   message(FATAL_ERROR "the packed ${demo} does not say how to run it in the package:\n${comments}")
 endif()
-execute_process(COMMAND ${WINE} ${top}/${player} --frames 2 ${top}/${demo}
+execute_process(COMMAND ${WINE} ${WINERUN} ${top}/${player} --frames 2 ${top}/${demo}
   WORKING_DIRECTORY ${top} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT err MATCHES "Loading \\(qem\\) dossier \n.*Loading \\(qem\\) panorama \n")
   message(FATAL_ERROR "the unpacked player did not run the demo (status ${status}):\n${err}")

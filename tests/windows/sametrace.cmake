@@ -1,5 +1,6 @@
-# cmake -DLINUXPLAYER=player -DWINE=wine -DWINDOWSPLAYER=player.exe -DSCRIPT=file -DOPTIONS="..."
-#       -DDISPLAYMODE=withdevice|nodisplay -DOUT=prefix -P sametrace.cmake
+# cmake -DLINUXPLAYER=player -DWINE=wine -DWINERUN=winerun.exe -DWINDOWSPLAYER=player.exe
+#       -DSCRIPT=file -DOPTIONS="..." -DDISPLAYMODE=withdevice|nodisplay -DOUT=prefix
+#       -P sametrace.cmake
 #
 # The Linux player and the Windows player under wine run the same script with the same
 # options; their traces must be the same, byte for byte, and so must their SVG snapshots of
@@ -21,11 +22,11 @@ execute_process(COMMAND ${LINUXPLAYER} ${options} --trace ${OUT}.linux.jsonl
                         --snapshot ${OUT}.linux.svg --png ${OUT}.linux.pictures ${SCRIPT}
   OUTPUT_QUIET ERROR_VARIABLE linuxerr RESULT_VARIABLE linuxstatus)
 if(DISPLAYMODE STREQUAL "nodisplay")
-  set(run ${CMAKE_COMMAND} -E env --unset=DISPLAY ${WINE})
+  set(run ${CMAKE_COMMAND} -E env --unset=DISPLAY ${WINE} ${WINERUN})
 elseif(NOT DEFINED ENV{DISPLAY})
   message(FATAL_ERROR "no DISPLAY: a real device needs one (make test-windows runs Xvfb)")
 else()
-  set(run ${WINE})
+  set(run ${WINE} ${WINERUN})
 endif()
 execute_process(COMMAND ${run} ${WINDOWSPLAYER} ${options} --trace ${OUT}.windows.jsonl
                         --snapshot ${OUT}.windows.svg --png ${OUT}.windows.pictures ${SCRIPT}
