@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "playerrun.h"
@@ -63,6 +64,15 @@ std::string onterminal(const std::string& command, const std::string& keys) {
 }
 
 std::string whenshown(const std::string& text) {
-  return "waited=0; until grep -aqF -- " + shellword(text) +
-         " \"$TERMINALLOG\" || [ $waited -ge 200 ]; do sleep 0.05; waited=$((waited + 1)); done";
+  // The text goes to grep as printf's octal escapes: the log's first line repeats the command
+  // on the terminal, which may hold these waits, and must not match them.
+  std::string escaped;
+  for (unsigned char c : text) {
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "\\%03o", c);
+    escaped += octal;
+  }
+  return "waited=0; until grep -aqF -- \"$(printf '" + escaped +
+         "')\" \"$TERMINALLOG\" || [ $waited -ge 200 ]; do sleep 0.05; waited=$((waited + 1)); "
+         "done";
 }
