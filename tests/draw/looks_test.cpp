@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,20 @@ auto fields(const look& l) {
                          l.painted, l.wireframe, l.morph);
 }
 
+std::string triple(const float v[3]) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g %g %g", v[0], v[1], v[2]);
+  return text;
+}
+
+// A look as a line: its effect, colour, glow, what paints it, and its wireframe and morph.
+std::string described(const look& l) {
+  const char* paints[] = {"material", "normals", "positions", "height", "identity"};
+  return '"' + std::string(l.effect) + "\" colour " + triple(l.colour) + ", glow " +
+         triple(l.glow) + ", " + paints[static_cast<int>(l.painted)] +
+         (l.wireframe ? ", wireframe" : "") + (l.morph ? ", morph" : "");
+}
+
 TEST(looks, givetheeffectsthepluginsnameeachalookofitsown) {
   std::vector<std::string> listed;
   for (const look& l : looks()) listed.push_back(l.effect);
@@ -37,6 +52,25 @@ TEST(looks, arepairwisedistinctandnoneisneutral) {
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j)
       EXPECT_NE(fields(*all[i]), fields(*all[j])) << all[i]->effect << " and " << all[j]->effect;
+}
+
+TEST(looks, havethesecoloursglowsandpaints) {
+  std::vector<std::string> table;
+  for (const look& l : looks()) table.push_back(described(l));
+  EXPECT_EQ(table, (std::vector<std::string>{
+                       R"("red" colour 0.85 0.15 0.12, glow 0 0 0, material)",
+                       R"("blue" colour 0.15 0.3 0.9, glow 0 0 0, material)",
+                       R"("project-color" colour 1 1 1, glow 0.1 0.1 0.1, positions)",
+                       R"("color-blue" colour 0.25 0.45 1, glow 0 0.05 0.35, material)",
+                       R"("color-red" colour 1 0.25 0.2, glow 0.35 0 0, material)",
+                       R"("color-color" colour 1 1 1, glow 0 0 0, normals)",
+                       R"("color-mix" colour 0.7 0.25 0.85, glow 0.15 0 0.2, material, wireframe)",
+                       R"("color-id" colour 1 1 1, glow 0 0 0, identity)",
+                       R"("align-color" colour 0.1 0.6 0.7, glow 0 0 0, height)",
+                       R"("basic" colour 0.95 0.9 0.8, glow 0 0 0, material)",
+                       R"("morph-color" colour 1 1 1, glow 0 0 0, normals, morph)",
+                   }));
+  EXPECT_EQ(described(neutrallook()), R"("" colour 0.75 0.75 0.75, glow 0 0 0, material)");
 }
 
 TEST(looks, ofanyothereffectareneutral) {
@@ -99,6 +133,11 @@ TEST(light, comesfromtheupperleftinfrontofthepicture) {
   EXPECT_LT(l.direction[1], 0);  // down
   EXPECT_GT(l.direction[2], 0);  // and into the picture
   EXPECT_LT(l.ambient[0], l.colour[0]);
+  // From (-3, 4, -5): white, over a grey ambient.
+  const float length = std::sqrt(50.0f), travels[3] = {3 / length, -4 / length, 5 / length};
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(l.direction[i], travels[i]) << i;
+  EXPECT_EQ(triple(l.colour), "1 1 1");
+  EXPECT_EQ(triple(l.ambient), "0.3 0.3 0.3");
 }
 
 }  // namespace
