@@ -81,21 +81,61 @@ TEST(looks, ofanyothereffectareneutral) {
     EXPECT_EQ(&lookof(other), &neutrallook()) << other;
 }
 
+void expectcolour(colour3 got, float r, float g, float b) {
+  EXPECT_FLOAT_EQ(got.red, r);
+  EXPECT_FLOAT_EQ(got.green, g);
+  EXPECT_FLOAT_EQ(got.blue, b);
+}
+
 TEST(paint, takesthecolourfromthematerialorfromeachvertex) {
-  const float top[3] = {0, 1, 0}, bottom[3] = {0.5f, -1, 3}, up[3] = {0, 1, 0};
-  auto expectcolour = [](colour3 got, float r, float g, float b) {
-    EXPECT_FLOAT_EQ(got.red, r);
-    EXPECT_FLOAT_EQ(got.green, g);
-    EXPECT_FLOAT_EQ(got.blue, b);
+  struct vertexcase {
+    const char* effect;
+    float position[3], normal[3];
+    float colour[3];
   };
-  expectcolour(paintedcolour(lookof("red"), top, up, "a"), 0.85f, 0.15f, 0.12f);
-  expectcolour(paintedcolour(lookof("color-color"), top, up, "a"), 0.5f, 1, 0.5f);
-  expectcolour(paintedcolour(lookof("project-color"), bottom, up, "a"), 0.75f, 0, 1);
-  const look& align = lookof("align-color");
-  expectcolour(paintedcolour(align, bottom, up, "a"), align.colour[0], align.colour[1],
-               align.colour[2]);
-  expectcolour(paintedcolour(align, top, up, "a"), 1 - align.colour[0], 1 - align.colour[1],
-               1 - align.colour[2]);
+  const vertexcase cases[] = {
+      {"red", {0, 1, 0}, {0, 1, 0}, {0.85f, 0.15f, 0.12f}},
+      // normals: (n + 1) / 2
+      {"color-color", {0, 1, 0}, {0, 1, 0}, {0.5f, 1, 0.5f}},
+      {"color-color", {0, 0, 0}, {0.6f, -0.8f, 0}, {0.8f, 0.1f, 0.5f}},
+      // positions: (p + 1) / 2 inside the unit box, its nearest side outside it
+      {"project-color", {0.5f, -0.5f, 0.2f}, {0, 1, 0}, {0.75f, 0.25f, 0.6f}},
+      {"project-color", {0.5f, -1, 3}, {0, 1, 0}, {0.75f, 0, 1}},
+      {"project-color", {-3, 3, -1.5f}, {0, 1, 0}, {0, 1, 0}},
+      // height: the colour at the bottom, grey halfway, its complement at the top, and the same
+      // beyond them
+      {"align-color", {0.5f, -1, 3}, {0, 1, 0}, {0.1f, 0.6f, 0.7f}},
+      {"align-color", {0, -3, 0}, {0, 1, 0}, {0.1f, 0.6f, 0.7f}},
+      {"align-color", {0, 0, 0}, {0, 1, 0}, {0.5f, 0.5f, 0.5f}},
+      {"align-color", {0, 1, 0}, {0, 1, 0}, {0.9f, 0.4f, 0.3f}},
+      {"align-color", {0, 3, 0}, {0, 1, 0}, {0.9f, 0.4f, 0.3f}},
+  };
+  for (const vertexcase& c : cases) {
+    SCOPED_TRACE(std::string(c.effect) + " at " + triple(c.position) + " facing " +
+                 triple(c.normal));
+    expectcolour(paintedcolour(lookof(c.effect), c.position, c.normal, "a"), c.colour[0],
+                 c.colour[1], c.colour[2]);
+  }
+}
+
+// Each part of the colour is one byte of the label's FNV-1a hash, from 0.25 for 0 to 1 for 255.
+TEST(paint, makestheidentitycolourfromthreebytesofthelabelshash) {
+  struct labelcase {
+    const char* label;
+    unsigned bytes[3];  // the hash's lowest three, lowest first
+  };
+  const labelcase cases[] = {
+      {"a", {0x2c, 0x29, 0x0c}},       // FNV-1a 0xe40c292c
+      {"foobar", {0x68, 0xf9, 0x9c}},  // FNV-1a 0xbf9cf968
+  };
+  auto level = [](unsigned byte) { return 0.25f + 0.75f * static_cast<float>(byte) / 255; };
+  for (const labelcase& c : cases) {
+    SCOPED_TRACE(c.label);
+    expectcolour(identitycolour(c.label), level(c.bytes[0]), level(c.bytes[1]), level(c.bytes[2]));
+  }
+  // The darkest part and the brightest: hashes 0x598dff00 and 0xf6002bff.
+  expectcolour(identitycolour("scene:5846"), 0.25f, 1, level(0x8d));
+  expectcolour(identitycolour("scene:12449"), 1, level(0x2b), 0.25f);
 }
 
 TEST(paint, givesthesamelabelthesamecolourandotherlabelsothers) {
@@ -119,8 +159,10 @@ TEST(paint, givesthesamelabelthesamecolourandotherlabelsothers) {
 TEST(morph, movesbyhalfthefactorbetweennoneandall) {
   EXPECT_FLOAT_EQ(morphamount(0.0f), 0.0f);
   EXPECT_FLOAT_EQ(morphamount(-1.0f), 0.0f);
-  EXPECT_FLOAT_EQ(morphamount(0.4f), 0.2f);  // the morph's least factor
-  EXPECT_FLOAT_EQ(morphamount(1.4f), 0.7f);  // and its greatest
+  EXPECT_FLOAT_EQ(morphamount(-0.5f), 0.0f);
+  EXPECT_FLOAT_EQ(morphamount(0.01f), 0.005f);  // just above none
+  EXPECT_FLOAT_EQ(morphamount(0.4f), 0.2f);     // the morph's least factor
+  EXPECT_FLOAT_EQ(morphamount(1.4f), 0.7f);     // and its greatest
   EXPECT_FLOAT_EQ(morphamount(2.0f), 1.0f);
   EXPECT_FLOAT_EQ(morphamount(3.0f), 1.0f);
   EXPECT_FLOAT_EQ(morphamount(std::nanf("")), 0.0f);
