@@ -2,24 +2,36 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/hostfixture.h"
 
 namespace {
 
-// Counts its loads and draws.
+// Counts its loads and draws. Entered again while it is still loading or drawing, it counts
+// the entry but goes no deeper, so that a cycle the host fails to end shows as a second count
+// rather than as an endless recursion.
 struct counted : dxscene {
   int _load() override {
     ++loads;
-    return dxscene::_load();
+    return once([this] { return dxscene::_load(); });
   }
   int _render() override {
     ++draws;
-    return dxscene::_render();
+    return once([this] { return dxscene::_render(); });
+  }
+  template <class operation>
+  int once(operation base) {
+    if (inside) return 0;
+    inside = true;
+    const int result = base();
+    inside = false;
+    return result;
   }
   int loads = 0;
   int draws = 0;
+  bool inside = false;
 };
 
 using scenegraph = hostfixture;
@@ -128,6 +140,135 @@ TEST_F(scenegraph, initloadseverypartandchildonce) {
   EXPECT_EQ(child->loads, 1);
   root->_load();
   EXPECT_EQ(part->loads, 2);
+}
+
+// Every one of the twelve part slots is loaded, and drawn where its switch is on; a cycle
+// below the scene drawn from outside is ended too, each scene loaded and drawn once.
+TEST_F(scenegraph, everypartslotcountsandacyclebelowtherootends) {
+  auto* root = new dxscene();
+  std::vector<counted*> slots;
+  for (int i = 0; i < 12; ++i) {
+    slots.push_back(new counted());
+    root->parts[i] = slots.back();
+    root->switches[i] = i % 2;
+  }
+  auto* a = new counted();
+  auto* b = new counted();
+  root->lst("a", a);
+  a->lst("b", b);
+  b->lst("a", a);
+  root->_load();
+  root->_render();
+  std::vector<int> loads, draws;
+  for (const counted* c : slots) {
+    loads.push_back(c->loads);
+    draws.push_back(c->draws);
+  }
+  EXPECT_EQ(loads, std::vector<int>(12, 1));
+  EXPECT_EQ(draws, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(std::vector<int>({a->loads, b->loads, a->draws, b->draws}),
+            std::vector<int>({1, 1, 1, 1}));
+}
+
+// With nobody listening a frame draws the same scenes and answers the same, and builds no
+// record: an unlabelled scene stays unlabelled, free to take a name later.
+TEST_F(scenegraph, aframewithnobodylisteningdrawsalikeandlabelsnothing) {
+  auto* root = new dxscene();
+  auto* part = new counted();
+  root->parts[0] = part;
+  root->switches[0] = 1;
+  auto* child = new counted();
+  root->lst("child", child);
+  listen(nullptr);
+  const std::vector<int> quiet{root->render_begin(nullptr), root->_render(),
+                               root->render_end(nullptr)};
+  root->name("named");
+  listen(&records);
+  EXPECT_EQ(quiet, std::vector<int>({0, 0, 0}));
+  EXPECT_EQ(std::vector<int>({part->draws, child->draws}), std::vector<int>({1, 1}));
+  EXPECT_STREQ(root->label(), "named");
+  EXPECT_TRUE(records.all.empty());
+  const std::vector<int> heard{root->render_begin(nullptr), root->_render(),
+                               root->render_end(nullptr)};
+  EXPECT_EQ(heard, std::vector<int>({0, 0, 0}));
+  EXPECT_EQ(records.phases(),
+            (std::vector<recordop>{recordop::begin, recordop::draw, recordop::end}));
+  EXPECT_EQ(records.of<beginof>()[0].scene, "named");
+  EXPECT_EQ(records.of<endof>()[0].scene, "named");
+}
+
+// "hide" and "distort" are on for any number but 0 ("x" reads as 0).
+TEST_F(scenegraph, hideanddistortareonwhennotzero) {
+  const std::vector<const char*> values{"0", "1", "2", "-1", "x"};
+  auto* root = new dxscene();
+  std::vector<counted*> hid;
+  for (const char* v : values) {
+    hid.push_back(new counted());
+    root->lst((std::string("hide ") + v).c_str(), hid.back())->opt("hide", v);
+    root->lst((std::string("distort ") + v).c_str(), new dxscene())->opt("distort", v);
+  }
+  root->_render();
+  std::vector<int> drawn;
+  for (const counted* c : hid) drawn.push_back(c->draws);
+  EXPECT_EQ(drawn, (std::vector<int>{1, 0, 0, 0, 1}));
+  std::vector<bool> distorted;
+  for (const auto& d : records.of<drawof>())
+    if (d.scene.str().rfind("distort ", 0) == 0) distorted.push_back(d.distort);
+  EXPECT_EQ(distorted, (std::vector<bool>{false, true, true, true, false}));
+}
+
+// A scene of another class that holds a slide set's face where the host's content keeps its
+// own: only a cast of it to content would take it for a slide set.
+template <class base>
+struct lookalike : base {
+  using base::base;
+  contentface face = contentface::slides;
+};
+
+// Of the scenes hidden by "hide", only the host's slide set stays shown: content of any other
+// face is hidden, and so is a scene of another class, whatever it holds.
+TEST_F(scenegraph, hidekeepsonlyaslidesetshown) {
+  auto* root = new dxscene();
+  root->name("root");
+  for (int f = 0; f <= static_cast<int>(contentface::menu); ++f) {
+    auto* c = new content("hide=1");
+    c->face = static_cast<contentface>(f);
+    root->lst(("face " + std::to_string(f)).c_str(), c);
+  }
+  root->lst("plain", new lookalike<dxscene>())->opt("hide", "1");
+  root->lst("image", new lookalike<image>(nullptr))->opt("hide", "1");
+  root->_render();
+  std::vector<std::string> drawn;
+  for (const auto& d : records.of<drawof>()) drawn.push_back(d.scene.str());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"root", "face 3"}));
+}
+
+// A draw record carries a content's lines and picture only where it has them, and a slide set's
+// number of slides; a scene of another kind shows as a card with none of them.
+TEST_F(scenegraph, drawrecordscarrywhatcontenthas) {
+  auto* root = new dxscene();
+  root->name("root");
+  auto* text = new content(nullptr);
+  text->face = contentface::text;
+  text->lines = "one\ntwo";
+  root->lst("text", text);
+  root->lst("card", new content(nullptr));
+  auto* set = new content(nullptr);
+  set->name("set");
+  set->addslide("a.png");
+  set->addslide("");
+  root->lst("set", set);
+  root->_render();
+  using shown = std::tuple<std::string, contentface, keptext, keptext, int>;
+  const std::vector<shown> expected{
+      {"root", contentface::card, {}, {}, 0},        {"text", contentface::text, "one\ntwo", {}, 0},
+      {"card", contentface::card, {}, {}, 0},        {"set", contentface::slides, {}, {}, 2},
+      {"set/1", contentface::slide, {}, "a.png", 0}, {"set/2", contentface::slide, {}, {}, 0},
+  };
+  std::vector<shown> draws;
+  for (const auto& d : records.of<drawof>())
+    draws.emplace_back(d.scene.str(), d.face, d.lines, d.picture, d.count);
+  EXPECT_EQ(draws, expected);
 }
 
 TEST_F(scenegraph, drawrecordscarryeffectandtexture) {
