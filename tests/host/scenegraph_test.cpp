@@ -457,6 +457,18 @@ TEST_F(scenegraph, thewalkerspaceisthesharedspeedwhileitisabove0) {
   EXPECT_DOUBLE_EQ(walker->walkx, content::floorright);
 }
 
+// With nobody listening a step builds no record, so it asks for no label: the walker is
+// labelled when it is first asked for its label, after a scene asked before it.
+TEST_F(scenegraph, astepwithnobodylisteningbuildsnorecord) {
+  auto* walker = new content(nullptr);
+  walker->face = contentface::walker;
+  listen(nullptr);
+  walker->handle("key", "d");
+  listen(&records);
+  EXPECT_STREQ((new content(nullptr))->label(), "content#1");
+  EXPECT_STREQ(walker->label(), "content#2");
+}
+
 // Only the walker walks: the host's content of every other face takes a walking key as no
 // event.
 TEST_F(scenegraph, onlythewalkerwalks) {
