@@ -104,10 +104,12 @@ TEST_F(scenegraph, contentinstancesshowwhattheirprototypeshows) {
   text->name("text/casus");
   text->face = contentface::text;
   text->lines = "one\ntwo";
+  text->picture = "casus.png";
   text->giveslides({"a.png", "b.png"});
   auto* made = static_cast<content*>(text->create(nullptr));
   EXPECT_EQ(made->face, contentface::text);
   EXPECT_EQ(made->lines, "one\ntwo");
+  EXPECT_EQ(made->picture, "casus.png");
   auto* slides = static_cast<content*>(made->sc("slides", nullptr));
   ASSERT_NE(slides, nullptr);
   EXPECT_NE(slides, text->sc("slides", nullptr)) << "a set of its own";
@@ -125,6 +127,35 @@ TEST_F(scenegraph, contentinstancesshowwhattheirprototypeshows) {
   EXPECT_EQ(draws[0].count, 2);
   EXPECT_EQ(draws[2].picture, "b.png");
   EXPECT_EQ(draws[2].face, contentface::slide);
+  auto* none = static_cast<content*>(text->giveslides());
+  EXPECT_EQ(none->face, contentface::slides) << "a slide set without slides";
+  EXPECT_TRUE(none->slidepictures.empty());
+}
+
+// The host's meshes and shaders are named by what they show; a shader wraps its scene as its
+// part 0, switched on, and its instances wrap the same scene.
+TEST_F(scenegraph, meshesandshadersarenamedbywhattheyshow) {
+  auto* raven = new mesh("raven");
+  auto* blue = new shader(raven, "fx=blue");
+  auto* nameless = new mesh(nullptr);
+  const struct {
+    dxscene* scene;
+    const char* label;
+    dxscene* part;
+    int on;
+  } rows[] = {{raven, "mesh:raven", nullptr, 0},
+              {nameless, "mesh:", nullptr, 0},
+              {blue, "shader(fx=blue):mesh:raven", raven, 1},
+              {blue->create("tx=a"), "shader(fx=blue):mesh:raven", raven, 1},
+              {new shader(nullptr, nullptr), "shader():none", nullptr, 1}};
+  for (const auto& r : rows) {
+    EXPECT_STREQ(r.scene->label(), r.label);
+    EXPECT_EQ(r.scene->parts[0], r.part) << r.label;
+    EXPECT_EQ(r.scene->switches[0], r.on) << r.label;
+  }
+  EXPECT_STREQ(nameless->shapename(), "");
+  EXPECT_STREQ(rows[3].scene->opt("fx", nullptr), "blue") << "the instance's effect";
+  EXPECT_STREQ(rows[3].scene->opt("tx", nullptr), "a");
 }
 
 TEST_F(scenegraph, initloadseverypartandchildonce) {
@@ -387,14 +418,39 @@ struct keyed : dxscene {
   std::vector<std::string> got;
 };
 
+// The host's walker, the scene "qem/donuts".
+content* walkerscene() {
+  auto* walker = new content(nullptr);
+  walker->name("qem/donuts");
+  walker->face = contentface::walker;
+  return walker;
+}
+
+// exec hands each character to the main scene as a key, whether anyone listens or not, and
+// records the command string before what the keys do; without a text or a main scene it does
+// nothing. exec and ch return 0.
 TEST_F(scenegraph, execsendseachcharactertothemainscene) {
-  dossier::exec("n:r");  // no main scene: nothing happens
+  EXPECT_EQ(dossier::ch("n"), 0);
+  EXPECT_EQ(dossier::exec(nullptr), 0);
+  EXPECT_EQ(dossier::exec("n:r"), 0);  // no main scene: nothing happens
   auto* main = new keyed();
   dxscene::_main(main);
-  dossier::exec("n:r");
+  EXPECT_EQ(dossier::exec("n:r"), 0);
   EXPECT_EQ(main->got, (std::vector<std::string>{"key:n", "key::", "key:r"}));
-  ASSERT_EQ(records.of<execof>().size(), 2u);
-  EXPECT_EQ(records.of<execof>()[1].text, "n:r");
+  auto execs = records.of<execof>();
+  ASSERT_EQ(execs.size(), 2u) << "a null text is no command";
+  EXPECT_EQ(execs[1].text, "n:r");
+  listen(nullptr);
+  dossier::exec("x");
+  EXPECT_EQ(main->got.back(), "key:x") << "the keys reach it with nobody listening";
+  delete main;
+  dossier::exec("y");  // no main scene and nobody listening: nothing happens
+  listen(&records);
+  records.clear();
+  dxscene::_main(walkerscene());
+  dossier::exec("dw");
+  EXPECT_EQ(records.phases(), (std::vector<recordop>{recordop::exec, recordop::walk}));
+  EXPECT_EQ(records.of<walkof>().size(), 2u);
 }
 
 // The main scene deleted is no main scene any more; any other scene deleted, at a lower or a
@@ -427,7 +483,10 @@ TEST_F(scenegraph, panoramaentersthehostsparticlelayersandslidesets) {
   auto* persons = new content(nullptr);
   dvscene::declare("slides/camera/persons", persons, 0);
   auto* field = new panorama(nullptr);
-  field->_load();
+  auto* part = new counted();
+  field->parts[0] = part;
+  EXPECT_EQ(field->_load(), 0);
+  EXPECT_EQ(part->loads, 1) << "and loads its parts";
   EXPECT_EQ(field->lst("particles/4", nullptr), layer);
   EXPECT_EQ(field->lst("slides/camera/persons", nullptr), persons);
   EXPECT_EQ(field->lst("particles/1", nullptr), nullptr);
@@ -477,35 +536,95 @@ TEST_F(scenegraph, apicturestextureisregisteredunderitsnameonce) {
   EXPECT_EQ(host::picturetexture(nullptr, "other.png"), nullptr);
 }
 
-// The hall's walker: each walking key moves it one pace of "walk:speed" thousandths of a unit
-// (40 while it is unset), within the floor; every step is recorded, other keys move nothing.
+// The hall's walker: each walking key moves it one pace, across and away as the table says;
+// every step is recorded, other keys and other events move nothing.
 TEST_F(scenegraph, thewalkerstepsacrossthefloorandrecordseachstep) {
-  auto* walker = new content(nullptr);
-  walker->name("qem/donuts");
-  walker->face = contentface::walker;
+  auto* walker = walkerscene();
+  dxscene::ds("walk:speed", 100);
   const double startx = walker->walkx, starty = walker->walky;
-  EXPECT_EQ(walker->handle("key", "d"), 0) << "it takes no event";
-  EXPECT_DOUBLE_EQ(walker->walkx, startx + 0.04);
-  dxscene::ds("walk:speed", 200);
-  walker->handle("key", "w");
-  walker->handle("key", "q");
-  EXPECT_DOUBLE_EQ(walker->walkx, startx + 0.04 - 0.2);
-  EXPECT_DOUBLE_EQ(walker->walky, starty + 0.4);
-  for (const char* still : {"x", "ww", "", "space"}) walker->handle("key", still);
-  walker->handle("arrow", "w");
+  struct pace {
+    const char* key;
+    double across, away;
+  };
+  const pace paces[] = {{"w", 0, 0.1}, {"z", 0, -0.1},   {"a", -0.1, 0},
+                        {"d", 0.1, 0}, {"q", -0.1, 0.1}, {"e", 0.1, 0.1}};
+  for (const pace& p : paces) {
+    walker->walkx = startx;
+    walker->walky = starty;
+    EXPECT_EQ(walker->handle("key", p.key), 0) << "it takes no event";
+    EXPECT_DOUBLE_EQ(walker->walkx, startx + p.across) << p.key;
+    EXPECT_DOUBLE_EQ(walker->walky, starty + p.away) << p.key;
+  }
+  for (const char* still : {"x", "ww", "", "space"}) EXPECT_EQ(walker->handle("key", still), 0);
+  // Kinds before and after "key", and none.
+  for (const char* kind : {"arrow", "mouse", static_cast<const char*>(nullptr)})
+    EXPECT_EQ(walker->handle(kind, "w"), 0);
+  EXPECT_EQ(walker->handle("key", nullptr), 0);
   auto steps = records.of<walkof>();
-  ASSERT_EQ(steps.size(), 3u) << "a record for each step and none for the other keys";
-  EXPECT_EQ(steps[1].facing, "w");
-  EXPECT_DOUBLE_EQ(steps[2].x, walker->walkx);
-  EXPECT_DOUBLE_EQ(steps[2].y, walker->walky);
+  ASSERT_EQ(steps.size(), std::size(paces)) << "a record for each step and none for the rest";
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].scene, "qem/donuts");
+    EXPECT_EQ(steps[i].facing, paces[i].key);
+    EXPECT_DOUBLE_EQ(steps[i].x, startx + paces[i].across) << paces[i].key;
+    EXPECT_DOUBLE_EQ(steps[i].y, starty + paces[i].away) << paces[i].key;
+  }
+}
+
+// A pace is "walk:speed" thousandths of a unit while that is above 0, else (and while it is
+// unset) 40 thousandths; a pace beyond the floor stops at its edge.
+TEST_F(scenegraph, thewalkerspaceisthesharedspeedwhileitisabove0) {
+  auto* walker = walkerscene();
+  const double startx = walker->walkx;
+  walker->handle("key", "d");
+  EXPECT_DOUBLE_EQ(walker->walkx, startx + 0.04) << "unset";
+  const struct {
+    int speed;
+    double pace;
+  } speeds[] = {{-5, 0.04}, {0, 0.04}, {1, 0.001}, {250, 0.25}};
+  for (const auto& s : speeds) {
+    walker->walkx = startx;
+    dxscene::ds("walk:speed", s.speed);
+    walker->handle("key", "d");
+    EXPECT_DOUBLE_EQ(walker->walkx, startx + s.pace) << s.speed;
+  }
   dxscene::ds("walk:speed", 100000);  // far beyond the floor: it stops at its edge
   walker->handle("key", "w");
   walker->handle("key", "a");
   EXPECT_DOUBLE_EQ(walker->walky, content::floorfar);
   EXPECT_DOUBLE_EQ(walker->walkx, content::floorleft);
-  auto* card = new content(nullptr);
-  card->handle("key", "w");
-  EXPECT_EQ(records.of<walkof>().size(), 5u) << "only the walker walks";
+  walker->handle("key", "z");
+  walker->handle("key", "d");
+  EXPECT_DOUBLE_EQ(walker->walky, content::floornear);
+  EXPECT_DOUBLE_EQ(walker->walkx, content::floorright);
+}
+
+// With nobody listening a step builds no record, so it asks for no label: the walker is
+// labelled when it is first asked for its label, after a scene asked before it.
+TEST_F(scenegraph, astepwithnobodylisteningbuildsnorecord) {
+  auto* walker = new content(nullptr);
+  walker->face = contentface::walker;
+  listen(nullptr);
+  walker->handle("key", "d");
+  listen(&records);
+  EXPECT_STREQ((new content(nullptr))->label(), "content#1");
+  EXPECT_STREQ(walker->label(), "content#2");
+}
+
+// Only the walker walks: the host's content of every other face takes a walking key as no
+// event.
+TEST_F(scenegraph, onlythewalkerwalks) {
+  for (contentface face : {contentface::card, contentface::lecture, contentface::text,
+                           contentface::slides, contentface::slide, contentface::numbered,
+                           contentface::particles, contentface::water, contentface::menu}) {
+    auto* other = walkerscene();
+    other->face = face;
+    const double startx = other->walkx, starty = other->walky;
+    EXPECT_EQ(other->handle("key", "e"), 0);
+    EXPECT_EQ(std::vector<double>({other->walkx, other->walky}),
+              std::vector<double>({startx, starty}))
+        << static_cast<int>(face);
+  }
+  EXPECT_TRUE(records.of<walkof>().empty());
 }
 
 }  // namespace
