@@ -4,11 +4,6 @@
 
 namespace {
 
-std::optional<std::string> text(const char* t) {
-  if (!t) return std::nullopt;
-  return std::string(t);
-}
-
 float part(int value) {
   return static_cast<float>(std::clamp(value, 0, 255)) / 255.0f;
 }
@@ -29,7 +24,7 @@ standing standin(const standing* parent, const ownsettings& own,
     s.effect = parent->effect;
     s.effectfactor = parent->effectfactor;
   }
-  s.tx = own.tx ? text(own.tx) : parent ? parent->tx : std::nullopt;
+  s.tx = own.tx ? std::optional<std::string>(own.tx) : parent ? parent->tx : std::nullopt;
   s.texture = s.tx ? s.tx : bound;
   const float colour[4] = {part(own.alpha), part(own.red), part(own.green), part(own.blue)};
   for (int i = 0; i < 4; ++i) s.tint[i] = colour[i] * (parent ? parent->tint[i] : 1.0f);

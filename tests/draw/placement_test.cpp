@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "draw/projection.h"
+#include "matrixcheck.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                       turncase{{0, 2, 0}, quarter, {1, 0, 0}, {0, 0, -1}},  // any axis length
                       turncase{{0, 0, 0}, quarter, {1, 2, 3}, {1, 2, 3}},   // no axis
                       turncase{{1, 1, 1}, 2.0943951f, {1, 0, 0}, {0, 1, 0}}));
-
-void expectmatrix(const matrix& got, const float (&expected)[4][4]) {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) EXPECT_NEAR(got.m[i][j], expected[i][j], 1e-6f) << i << "," << j;
-}
 
 // A turn as a whole matrix: its rows are where the x, y and z axes go; the fourth row and
 // column stay those of the identity.
@@ -146,24 +142,47 @@ TEST(projection, showsfourunitseachsideandthreeupanddown) {
     EXPECT_NEAR(at.x, s.x, 1e-3) << s.point.x << "," << s.point.y;
     EXPECT_NEAR(at.y, s.y, 1e-3) << s.point.x << "," << s.point.y;
   }
+  // Fine offsets are kept to the last digits: a thousandth of a unit is 0.128 pixel.
+  const picturepoint fine = topicture({0.001f, -0.001f, 0}, still);
+  EXPECT_NEAR(fine.x, 512.128, 1e-6);
+  EXPECT_NEAR(fine.y, 384.128, 1e-6);
   EXPECT_NEAR(topicture({0, 0, depthnear}, still).depth, 0.0, 1e-6);
   EXPECT_NEAR(topicture({0, 0, 0}, still).depth, 0.5, 1e-6);
   EXPECT_NEAR(topicture({0, 0, depthfar}, still).depth, 1.0, 1e-6);
   EXPECT_LT(topicture({3, 0, -2}, still).depth, topicture({3, 0, -1.9f}, still).depth);
 }
 
+void expectbox(const picturebox& got, const picturebox& expected) {
+  EXPECT_NEAR(got.left, expected.left, 1e-3);
+  EXPECT_NEAR(got.top, expected.top, 1e-3);
+  EXPECT_NEAR(got.right, expected.right, 1e-3);
+  EXPECT_NEAR(got.bottom, expected.bottom, 1e-3);
+}
+
 TEST(projection, givestherectangleascenesunitboxcovers) {
   const float at[3] = {-0.5f, 1.4f, -0.8f}, size[3] = {0.4f, 0.4f, 0.4f}, still[4] = {};
-  picturebox box = unitboxonpicture(placement(at, size, still));  // a layout panel
-  EXPECT_NEAR(box.left, 448 - 51.2, 1e-3);
-  EXPECT_NEAR(box.right, 448 + 51.2, 1e-3);
-  EXPECT_NEAR(box.top, 204.8 - 51.2, 1e-3);
-  EXPECT_NEAR(box.bottom, 204.8 + 51.2, 1e-3);
+  expectbox(unitboxonpicture(placement(at, size, still)),  // a layout panel
+            {448 - 51.2, 204.8 - 51.2, 448 + 51.2, 204.8 + 51.2});
   // Turned an eighth about z, the box's corners reach out by the square root of two.
-  box = unitboxonpicture(turnedby(0, 0, 1, quarter / 2));
+  const picturebox box = unitboxonpicture(turnedby(0, 0, 1, quarter / 2));
   EXPECT_NEAR(box.right - box.left, 2 * std::sqrt(2.0) * 128, 1e-2);
   EXPECT_NEAR(box.bottom - box.top, 2 * std::sqrt(2.0) * 128, 1e-2);
   EXPECT_NEAR(box.left + box.right, 1024, 1e-2);
+}
+
+TEST(projection, boundsallthecornersofabox) {
+  // A sheared frame, under which a box's first corner (low on each axis) alone stands
+  // leftmost and its last (high on each) alone rightmost: x takes the sum of the three axes,
+  // y the first less the second, so that the top and bottom come from other corners.
+  matrix shear;
+  shear.m[0][1] = 1;
+  shear.m[1][0] = 1;
+  shear.m[1][1] = -1;
+  shear.m[2][0] = 1;
+  expectbox(unitboxonpicture(shear), {512 - 3 * 128, 384 - 2 * 128, 512 + 3 * 128, 384 + 2 * 128});
+  const float low[3] = {-1, -0.5f, -0.25f}, high[3] = {0.5f, 1, 2};
+  expectbox(boxonpicture(shear, low, high),
+            {512 - 1.75 * 128, 384 - 1 * 128, 512 + 3.5 * 128, 384 + 2 * 128});
 }
 
 }  // namespace

@@ -1,10 +1,42 @@
-// How a scene stands in the scene it is drawn inside: the effect with its factor, the
-// texture option and the tint come from the nearest scene that sets them.
+// How a scene stands in the scene it is drawn inside: its own placement in its parent's frame;
+// the effect with its factor, the texture option and the tint come from the nearest scene that
+// sets them.
 #include "draw/standing.h"
 
 #include <gtest/gtest.h>
 
+#include "matrixcheck.h"
+
 namespace {
+
+TEST(standing, standsatitsownplacementinitsparentsframe) {
+  const float moved[3] = {1, 2, 3}, sized[3] = {2, 3, 4}, turned[4] = {0, 0, 1, 1.57079633f};
+  ownsettings outer;
+  outer.translation = moved;
+  const standing parent = standin(nullptr, outer, std::nullopt);
+  struct framecase {
+    const float *translation, *scale, *rotation;
+    bool inparent;
+    float frame[4][4];
+  };
+  // What a scene leaves unset stands neutral: not moved, of size 1, not turned.
+  const framecase cases[] = {
+      {nullptr, nullptr, nullptr, false, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}},
+      {nullptr, nullptr, nullptr, true, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 2, 3, 1}}},
+      {nullptr, sized, nullptr, false, {{2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 4, 0}, {0, 0, 0, 1}}},
+      {nullptr, sized, nullptr, true, {{2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 4, 0}, {1, 2, 3, 1}}},
+      {nullptr, nullptr, turned, false, {{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}},
+      {moved, sized, turned, true, {{0, 2, 0, 0}, {-3, 0, 0, 0}, {0, 0, 4, 0}, {2, 4, 6, 1}}},
+  };
+  for (const framecase& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    ownsettings own;
+    own.translation = c.translation;
+    own.scale = c.scale;
+    own.rotation = c.rotation;
+    expectmatrix(standin(c.inparent ? &parent : nullptr, own, std::nullopt).frame, c.frame);
+  }
+}
 
 TEST(standing, takestheeffectanditsfactorfromthenearestscenethatsetsone) {
   ownsettings morph;
@@ -47,11 +79,12 @@ TEST(standing, tintsbyitsowncolourtimesitsparents) {
   standing panorama = standin(nullptr, field, std::nullopt);
   ownsettings layer;
   layer.alpha = 128;
+  layer.red = 300;  // above 255 counts as 255
+  layer.green = 51;
   layer.blue = -5;  // below 0 counts as 0
   standing particles = standin(&panorama, layer, std::nullopt);
-  EXPECT_FLOAT_EQ(particles.tint[0], 128 / 255.0f);
-  EXPECT_FLOAT_EQ(particles.tint[1], 125 / 255.0f);
-  EXPECT_FLOAT_EQ(particles.tint[3], 0.0f);
+  const float tint[4] = {128 / 255.0f, 125 / 255.0f, 0.2f * 125 / 255.0f, 0.0f};
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(particles.tint[i], tint[i]) << i;
 }
 
 }  // namespace
